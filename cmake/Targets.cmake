@@ -1,0 +1,22 @@
+# add_plugin(NAME source...): a library that the host loads. It carries the host binding and exports the entry alone.
+function(add_plugin name)
+    add_library(${name} MODULE ${ARGN} ${PROJECT_SOURCE_DIR}/host/PluginMain.cpp)
+    set_target_properties(${name} PROPERTIES PREFIX "")
+    target_link_libraries(${name} PRIVATE host windows)
+    if(WIN32)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/host/Exports.def)
+    else()
+        target_link_options(${name} PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/host/Exports.map)
+    endif()
+endfunction()
+
+# add_suite(NAME SOURCES source... [LIBRARIES target...] [PLUGINS target...]): the GoogleTest program NAME_tests.
+function(add_suite name)
+    cmake_parse_arguments(PARSE_ARGV 1 suite "" "" "SOURCES;LIBRARIES;PLUGINS")
+    add_executable(${name}_tests ${suite_SOURCES})
+    target_link_libraries(${name}_tests PRIVATE ${suite_LIBRARIES} test_support)
+    if(suite_PLUGINS)
+        add_dependencies(${name}_tests ${suite_PLUGINS})
+    endif()
+    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+WINDOWS_API DWORD GetTickCount();
