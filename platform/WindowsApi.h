@@ -9,5 +9,8 @@
 #include <windows.h>
 #undef Yield  // A relic of 16-bit Windows that would swallow EngineInterface::Yield.
 #else
+#include "platform/windows/Gdi.h"
 #include "platform/windows/Kernel.h"
+#include "platform/windows/Locale.h"
+#include "platform/windows/User.h"
 #endif

@@ -14,3 +14,15 @@ using LONG = int32_t;
 
 inline constexpr BOOL FALSE = 0;
 inline constexpr BOOL TRUE = 1;
+
+using SHORT = int16_t;
+using SIZE_T = uintptr_t;
+using HANDLE = void*;
+using HINSTANCE = struct HINSTANCE__*;
+using HWND = struct HWND__*;
+using HDC = struct HDC__*;
+
+struct POINT {
+    LONG x;
+    LONG y;
+};

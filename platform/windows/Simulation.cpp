@@ -1,0 +1,11 @@
+#include "platform/windows/Simulation.h"
+
+Simulation* Simulation::current = nullptr;
+
+Simulation::Simulation() {
+    current = this;
+}
+
+Simulation::~Simulation() {
+    current = nullptr;
+}
