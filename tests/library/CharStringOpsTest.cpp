@@ -1,0 +1,237 @@
+#include <array>
+#include <random>
+
+#include "runtime/library/CharStringOps.h"
+#include "tests/library/Support.h"
+
+namespace {
+
+using namespace std::literals;
+
+const StringOps& english = GetCharStringOps();
+
+TEST(CharStringOps, ACharacterIsOneByte) {
+    EXPECT_EQ(english.Len("\x82\xA0"), 2);
+    EXPECT_EQ(english.Asc("\x82\xA0"), 0x82);
+    EXPECT_EQ(english.Asc(""), 0);
+    EXPECT_EQ(english.Chr(0x8241), "A");
+    EXPECT_EQ(english.Left("abc", 2), "ab");
+    EXPECT_EQ(english.Right("abc", 2), "bc");
+    EXPECT_EQ(english.Mid("abcdef", 0, 3), "ab");
+    EXPECT_EQ(english.MidToEnd("abcdef", 5), "ef");
+}
+
+TEST(CharStringOps, SearchesIgnoreCase) {
+    const std::tuple<int32_t, const char*, const char*, int32_t> cases[] = {
+        {1, "Hello", "LL", 3},  {4, "Hello", "l", 4}, {1, "caf\xE9", "\xC9", 4},
+        {1, "cafe", "\xE9", 0}, {kMin, "ab", "b", 2}, {kMax, "ab", "b", 0},
+        {1, "ab", "abc", 0},    {9, "abc", "", 9},    {1, "", "", 0},
+    };
+    for (const auto& [start, source, target, position] : cases) {
+        EXPECT_EQ(english.InStrFrom(start, source, target), position) << start << source << target;
+    }
+    EXPECT_EQ(english.InStr("abc", ""), 1);
+}
+
+TEST(CharStringOps, ASearchOfALongTextAgreesWithAPlainOne) {
+    // Pairs that differ in case, and pairs that only look as if they did.
+    constexpr std::string_view kBytes = "aA@`\xFF\x9F\xDF\xBF";
+    std::mt19937 random;
+    const auto randomText = [&](size_t size) {
+        std::string text(size, ' ');
+        for (char& byte : text) byte = kBytes[random() % kBytes.size()];
+        return ScriptString(text);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const ScriptString source = randomText(1 + random() % 70);
+        const ScriptString target = randomText(1 + random() % 4);
+        const size_t offset = random() % 20;
+        const size_t at = english.Uppercase(source).View().find(english.Uppercase(target).View(), offset);
+        ASSERT_EQ(english.InStrFrom(static_cast<int32_t>(offset + 1), source, target), static_cast<int32_t>(at + 1));
+    }
+}
+
+TEST(CharStringOps, FieldsLieBetweenSeparators) {
+    const std::tuple<const char*, const char*, std::vector<const char*>> cases[] = {
+        {"a,b,,c", ",", {"a", "b", "", "c"}},
+        {",", ",", {"", ""}},
+        {"aXbxc", "x", {"a", "b", "c"}},
+        {"a---b", "--", {"a", "-b"}},
+        {"a", ",", {"a"}},
+        {"", ",", {}},
+        {"abc", "", {""}},
+    };
+    for (const auto& [text, separator, fields] : cases) {
+        const auto count = static_cast<int32_t>(fields.size());
+        EXPECT_EQ(english.CountFields(text, separator), count) << text;
+        for (int32_t n = 1; n <= count; ++n) EXPECT_EQ(english.NthField(text, separator, n), fields[n - 1]) << text;
+        for (const int32_t n : {kMin, 0, count + 1, kMax}) EXPECT_EQ(english.NthField(text, separator, n), "") << text;
+    }
+}
+
+TEST(CharStringOps, ReplacedTextIsNotSearchedAgain) {
+    const std::array<const char*, 5> cases[] = {
+        // The source, the old and the new text, then the results of Replace and of ReplaceAll.
+        {"aXbX", "x", "-", "a-bX", "a-b-"}, {"aa", "a", "aa", "aaa", "aaaa"}, {"aaa", "aa", "b", "ba", "ba"},
+        {"aabb", "ab", "", "ab", "ab"},     {"xX", "x", "", "X", ""},         {"abc", "", "-", "abc", "abc"},
+        {"abc", "d", "-", "abc", "abc"},    {"", "a", "b", "", ""},
+    };
+    for (const auto& [source, old, replacement, first, all] : cases) {
+        EXPECT_EQ(english.Replace(source, old, replacement), first);
+        EXPECT_EQ(english.ReplaceAll(source, old, replacement), all);
+    }
+}
+
+TEST(CharStringOps, ReplaceAllTakesLinearTimeAndRefusesAResultBeyond31Bits) {
+    const ScriptString many(std::string(1 << 20, 'a'));
+    EXPECT_EQ(english.ReplaceAll(many, "A", "bc").Length(), 2 << 20);
+    EXPECT_THROW(english.ReplaceAll(many, "a", StringLeft(many, 4097)), std::bad_alloc);
+}
+
+TEST(CharStringOps, CaseAndSpaceAreThoseOfTheCodePage) {
+    EXPECT_EQ(english.Uppercase("caf\xE9\0\xFF\xDF"sv), "CAF\xC9\0\x9F\xDF"sv);
+    EXPECT_EQ(english.Lowercase("CAF\xC9\x8A\xD7"), "caf\xE9\x9A\xD7");
+    EXPECT_EQ(english.Titlecase("hELLO  o'NEIL\xA0x-ray\t\xE9T\xC9"), "Hello  O'neil\xA0X-ray\t\xC9t\xE9");
+    EXPECT_EQ(english.Titlecase(""), "");
+    EXPECT_EQ(english.Trim("\xA0\t\v a b\r\n"), "a b");
+    EXPECT_EQ(english.LTrim(" a "), "a ");
+    EXPECT_EQ(english.RTrim(" a "), " a");
+    EXPECT_EQ(english.Trim(" \t "), "");
+}
+
+TEST(CharStringOps, EachComparisonHasItsOwnOrder) {
+    const std::tuple<const char*, const char*, int32_t, int32_t, int32_t> cases[] = {
+        // By the operators, then by StrComp in binary and in text mode.
+        {"a", "B", -1, 1, -1}, {"a", "A", 0, 1, -1},  {"\xE9", "f", -1, 1, -1},
+        {"", "", 0, 0, 0},     {"", "a", -1, -1, -1}, {"abcdefg", "ab", 1, 1, 1},
+    };
+    for (const auto& [a, b, byOperator, binary, asText] : cases) {
+        EXPECT_EQ(english.CompareStrings(a, b), byOperator) << a << ' ' << b;
+        EXPECT_EQ(english.StrComp(a, b, 0), binary) << a << ' ' << b;
+        EXPECT_EQ(english.StrComp(a, b, 1), asText) << a << ' ' << b;
+    }
+}
+
+TEST(CharStringOps, ValReadsDecimalsAndRadixForms) {
+    const std::pair<std::string, double> cases[] = {
+        {" \t\n\v-1.5e2x", -150},
+        {"+.5", 0.5},
+        {"5.", 5},
+        {"0.1", 0.1},
+        {"1E+2", 100},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1,5", 1},
+        {"", 0},
+        {"abc", 0},
+        {".", 0},
+        {"- 1", 0},
+        {"+-1", 0},
+        {"0x10", 0},
+        {"inf", 0},
+        {"-nan", 0},
+        {"&hff", 255},
+        {"&H1G0", 16},
+        {"&b102", 2},
+        {"&o178", 15},
+        {"&hFFFFFFFF", -1},
+        {"&h100000002", 2},
+        {"&z1", 0},
+        {"&", 0},
+        {" &h1", 0},
+        {"5e-324", 5e-324},
+        {"1e-999", 0},
+        {"-1e999", -kInfinity},
+        {"0.001e99999999999999999999", kInfinity},
+        {std::string(400, '9') + "e-5", kInfinity},
+        {"0." + std::string(400, '0') + "1e5", 0},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(english.Val(ScriptString(text)), value) << text;
+    EXPECT_EQ(english.CDbl("1,234.5"), 1234.5);
+}
+
+TEST_F(DecimalComma, OnlyCDblAndCStrUseTheSeparators) {
+    EXPECT_EQ(ops.CDbl("-1.234.567,5"), -1234567.5);
+    EXPECT_EQ(ops.CStr(2.5), "2,5");
+    EXPECT_EQ(ops.CStr(2.5e10), "2,500000e+10");
+    EXPECT_EQ(ops.Val("1.5"), 1.5);
+    EXPECT_EQ(ops.Str(2.5), "2.5");
+    EXPECT_EQ(english.CStr(2.5), "2,5");  // They are read at every call.
+}
+
+// Spells double-byte text with one letter for each character.
+ScriptString Wide(std::string_view letters) {
+    std::string text;
+    for (const char letter : letters) {
+        switch (letter) {
+            case 'K': text += "\x83\x61"; break;  // Katakana whose second byte is an "a".
+            case 'L': text += "\x83\x83"; break;  // Katakana whose second byte is a lead byte.
+            case 'W': text += "\x82\x76"; break;  // The full-width letters.
+            case 'w': text += "\x82\x97"; break;
+            case '_': text += "\x81\x40"; break;  // The ideographic space.
+            case '/': text += "\x83"; break;      // Half a character.
+            default: text += letter;
+        }
+    }
+    return ScriptString(text);
+}
+
+TEST_F(DoubleByte, PositionsCountCharacters) {
+    const ScriptString plain = "KaLLb";
+    const ScriptString text = Wide(plain.View());
+    EXPECT_EQ(ops.Len(text), 5);
+    EXPECT_EQ(ops.StrReverse(text), Wide("bLLaK"));
+    const int32_t numbers[] = {kMin, -1, 0, 1, 2, 3, 4, 5, 6, 9, kMax};
+    for (const int32_t n : numbers) {
+        EXPECT_EQ(ops.Left(text, n), Wide(english.Left(plain, n).View())) << n;
+        EXPECT_EQ(ops.Right(text, n), Wide(english.Right(plain, n).View())) << n;
+        EXPECT_EQ(ops.MidToEnd(text, n), Wide(english.MidToEnd(plain, n).View())) << n;
+        EXPECT_EQ(ops.InStrFrom(n, text, Wide("L")), english.InStrFrom(n, plain, "L")) << n;
+        for (const int32_t count : numbers) {
+            EXPECT_EQ(ops.Mid(text, n, count), Wide(english.Mid(plain, n, count).View())) << n << ' ' << count;
+        }
+    }
+    EXPECT_EQ(ops.InStrFrom(2, text, ""), 2);
+    EXPECT_EQ(ops.InStrFrom(9, text, ""), 5);
+}
+
+TEST_F(DoubleByte, ACodeHoldsBothBytes) {
+    EXPECT_EQ(ops.Asc(Wide("Kb")), 0x8361);
+    EXPECT_EQ(ops.Chr(0x18361), Wide("K"));
+    EXPECT_EQ(ops.Chr(255), "\xFF");
+    EXPECT_EQ(ops.Chr(-191), "A");
+}
+
+TEST_F(DoubleByte, ASecondByteIsNeverTakenForACharacter) {
+    EXPECT_EQ(ops.InStr(Wide("KA"), "a"), 2);
+    EXPECT_EQ(ops.InStr(Wide("La"), Wide("K")), 0);
+    EXPECT_EQ(ops.InStr(Wide("K"), "\x83\x41"), 0);
+    EXPECT_EQ(ops.CountFields(Wide("KaKAK"), "a"), 3);
+    EXPECT_EQ(ops.NthField(Wide("KwLWb"), Wide("w"), 2), Wide("L"));
+    EXPECT_EQ(ops.Replace(Wide("KaA"), "a", "-"), Wide("K-A"));
+    EXPECT_EQ(ops.ReplaceAll(Wide("wKW"), Wide("W"), Wide("ww")), Wide("wwKww"));
+    EXPECT_EQ(ops.Uppercase(Wide("Kaw")), Wide("KAW"));
+    EXPECT_EQ(ops.Lowercase(Wide("KAW")), Wide("Kaw"));
+    EXPECT_EQ(ops.Titlecase(Wide("wW_aA KA")), Wide("Ww_Aa Ka"));
+    EXPECT_EQ(ops.CompareStrings(Wide("wa"), Wide("WA")), 0);
+    EXPECT_EQ(ops.CompareStrings(Wide("K"), "\x83\x41"), 1);
+}
+
+TEST_F(DoubleByte, TheIdeographicSpaceIsTrimmed) {
+    EXPECT_EQ(ops.Trim(Wide("_ K_a _")), Wide("K_a"));
+    EXPECT_EQ(ops.LTrim(Wide("_K_")), Wide("K_"));
+    EXPECT_EQ(ops.RTrim(Wide("_K_")), Wide("_K"));
+    EXPECT_EQ(ops.Trim(Wide("_ _")), "");
+}
+
+TEST_F(DoubleByte, HalfACharacterMayEndAText) {
+    EXPECT_EQ(ops.Len(Wide("K/")), 2);
+    EXPECT_EQ(ops.Asc(Wide("/")), 0x83);
+    EXPECT_EQ(ops.Right(Wide("K/"), 1), Wide("/"));
+    EXPECT_EQ(ops.InStr(Wide("a/"), Wide("/")), 2);
+    EXPECT_EQ(ops.LTrim(Wide(" /")), Wide("/"));
+    EXPECT_EQ(ops.RTrim(Wide("a /")), "a");
+    EXPECT_EQ(ops.Titlecase(Wide("a /")), Wide("A /"));
+}
+
+}  // namespace
