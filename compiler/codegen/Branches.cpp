@@ -1,0 +1,95 @@
+#include "compiler/codegen/Branches.h"
+
+#include "compiler/codegen/Conversions.h"
+#include "compiler/codegen/Operators.h"
+#include "compiler/codegen/Stores.h"
+
+Node FinishStatement(CompileContext& context, const Node& statement) {
+    const Node block = statement && statement->AsCode() ? statement : Node(context.NewBlock());
+    block->AsCode()->ReleaseHeld();
+    return block;
+}
+
+Node AppendExpression(const Node& statements, const Node& next) {
+    statements->AsCode()->Append(next);
+    return statements;
+}
+
+Node CompileDebugPrint(CompileContext& context, const Node& expression) {
+    const Block block = context.NewBlock();
+    block->Emit(Opcode::Debug, block->Append(expression));
+    return block;
+}
+
+Node MakeElseIfPart(const Node& condition, const Node& body) {
+    return MakeRef<SemList>(NodeList{condition, body});
+}
+
+Node CompileIfStatement(CompileContext& context, const Node& condition, const Node& thenBody, const Node& elseIfParts,
+                        const Node& elseBody) {
+    const Block block = context.NewBlock();
+    const Operand end = context.NewLabel();
+    const NodeList parts = Appended({condition, thenBody}, elseIfParts);
+    for (size_t i = 0; i < parts.size(); i += 2) {
+        const bool isLast = i + 2 == parts.size() && !elseBody;
+        const Operand next = isLast ? end : context.NewLabel();
+        EmitJumpIf(context, parts[i], false, next, *block);
+        block->Append(parts[i + 1]);
+        if (isLast) break;
+        block->Jump(end);
+        block->Label(next);
+    }
+    block->Append(elseBody);
+    block->Label(end);
+    return block;
+}
+
+Node CompileSelectHead(CompileContext& context, const Node& selector) {
+    const Block block = context.NewBlock();
+    const Operand selected = context.NewHiddenVariable(TypeOf(selector).ValueType());
+    EmitTypedStore(context, selected, selector, *block);
+    block->ReleaseHeld();
+    context.selectorStack.Append(selected);
+    return block;
+}
+
+Node CompileCaseClause(CompileContext& context, const Node& value, const Node& body) {
+    const Block block = context.NewBlock();
+    const Operand nextClause = context.NewLabel();
+    const Node selector = MakeRef<SymbolNode>(*context.selectorStack.Last().symbol);
+    const Operand matches = block->Append(CompileBinaryOperator(context, selector, BinaryOperator::Equal, value));
+    block->ReleaseHeld();
+    block->Emit(Opcode::IfEQi, matches, ConstFalse, nextClause);
+    block->Append(body);
+    block->JumpToExit();
+    block->Label(nextClause);
+    return block;
+}
+
+Node CompileSelectStatement(CompileContext& context, const Node& head, const Node& clauses, const Node& elseBody) {
+    const Block block = context.NewBlock();
+    const Operand end = context.NewLabel();
+    for (const Node& part : {head, clauses, elseBody}) block->Append(part);
+    block->Label(end);
+    block->PatchExitJumps(end);
+    context.selectorStack.Pop();
+    return block;
+}
+
+Node CompileExitStatement(CompileContext& context) {
+    const Block block = context.NewBlock();
+    block->JumpToExit();
+    return block;
+}
+
+Node CompileGoToStatement(CompileContext& context, const Node& name) {
+    const Block block = context.NewBlock();
+    block->Jump(context.InternName(name->GetText()));
+    return block;
+}
+
+Node CompileLabelStatement(CompileContext& context, const Node& name) {
+    const Block block = context.NewBlock();
+    block->Label(context.InternName(name->GetText()));
+    return block;
+}

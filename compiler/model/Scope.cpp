@@ -1,0 +1,35 @@
+#include "compiler/model/Scope.h"
+
+IrSymbol& Scope::AddSymbol(const ScriptString& name, SymbolRole role) {
+    const auto symbol = MakeRef<IrSymbol>();
+    symbol->storageClass = kind;
+    symbol->role = role;
+    symbols.Append(symbol);
+    if (!name.IsEmpty()) symbolsByName.Add(name, symbol.Get());
+    return *symbol;
+}
+
+IrSymbol& Scope::AddSymbol(const ScriptString& name, SymbolRole role, const TypeDescriptor& type) {
+    IrSymbol& symbol = AddSymbol(name, role);
+    SetSymbolType(symbol, type);
+    return symbol;
+}
+
+void Scope::SetSymbolType(IrSymbol& symbol, const TypeDescriptor& type) {
+    symbol.type = type;
+    if (kind == ScopeKind::Class) return;
+    symbol.offset = byteSize;
+    byteSize += StorageSize(type.kind);
+}
+
+const IrSymbol* Scope::LookupSymbol(const ScriptString& name) const {
+    const auto* symbol = symbolsByName.Get(name.View());
+    return symbol ? *symbol : nullptr;
+}
+
+std::optional<Operand> Scope::FindConstant(const ScriptString& name) const {
+    for (const Scope* scope = this; scope; scope = scope->parent) {
+        if (const Operand* value = scope->constants.Get(name.View())) return *value;
+    }
+    return std::nullopt;
+}
