@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/EngineInterface.h"
+#include "engine/core/SmartRef.h"
+#include "runtime/Bytecode.h"
+
+class Machine;
+
+// Runs a program, whole or in slices. A run that ends, for whatever reason, frees everything that it made, and the
+// next call starts a new one. Its errors, running out of memory included, go to the context; nothing is thrown.
+class TacInterpreter {
+public:
+    TacInterpreter(SmartRef<DecodedProgram> decoded, EngineInterface& engine);
+    ~TacInterpreter();
+
+    void ExecuteToEnd();
+
+    // The clock moves in whole milliseconds, so any time from 1 to 1000 lasts until it next moves.
+    void ExecuteSlice(uint32_t microseconds);
+
+    // A paused run counts as running.
+    bool IsRunning() const { return running; }
+
+    // For the context's callbacks: the run ends when the callback returns.
+    void Abort() { running = false; }
+
+private:
+    void StartRun();
+    void ExecuteFor(int64_t fuel);
+    void RaiseRuntimeError(RuntimeErrorCode code, int32_t line);
+    void Unwind();
+
+    SmartRef<DecodedProgram> program;
+    EngineInterface& context;
+    std::unique_ptr<Machine> machine;
+    bool running = false;
+};
