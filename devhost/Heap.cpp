@@ -1,6 +1,7 @@
 #include "devhost/Heap.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace devhost {
 namespace {
@@ -82,6 +83,12 @@ const char* Heap::TerminatedText(HostString string) {
     if (!found) return "";
     found->terminated = HostStringText(string);
     return found->terminated.c_str();
+}
+
+// The objects leave the table before they are destroyed, because their host state may release further objects.
+void Heap::Abandon() {
+    std::exchange(objects, {});
+    strings.clear();
 }
 
 std::vector<std::string> Heap::FaultsAndLeaks() const {

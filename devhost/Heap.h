@@ -41,10 +41,23 @@ public:
     Instance* Find(HostObject object);
     const char* TerminatedText(HostString string);
 
+    // What the host keeps for an object of one of its own classes. Nil for nil; for another class it is also a fault.
+    template <typename State>
+    State* FindState(HostObject object, const std::string& className) {
+        const Instance* instance = Find(object);
+        if (!instance) return nullptr;
+        if (instance->objectClass->name == className) return static_cast<State*>(instance->hostState.get());
+        ReportFault("a " + instance->objectClass->name + " was used as a " + className);
+        return nullptr;
+    }
+
     void ReportFault(std::string fault) { faults.push_back(std::move(fault)); }
 
     // The faults so far, and one line for each string or object that is still alive.
     std::vector<std::string> FaultsAndLeaks() const;
+
+    // Frees whatever is still alive, without calling a plug-in.
+    void Abandon();
 
 private:
     struct String {

@@ -1,7 +1,9 @@
 #include "devhost/Host.h"
 
+#include "devhost/Control.h"
 #include "devhost/Error.h"
 #include "devhost/Object.h"
+#include "devhost/Picture.h"
 
 namespace devhost {
 namespace {
@@ -36,12 +38,16 @@ Host::Host() {
     const Class& exception = AddClass({.name = "RuntimeException"}, 0);
     AddClass({.name = "OutOfBoundsException", .superclass = &exception}, 0);
     AddClass({.name = "stackOverflowException", .superclass = &exception}, 0);
+    AddClass({.name = "Picture"}, 0);
+    AddClass({.name = "Graphics"}, 0);
     OfferCoreServices(services);
+    OfferPictureServices(services);
+    OfferControlServices(services);
 }
 
 Host::~Host() {
     libraries.clear();
-    heap = {};
+    heap.Abandon();
     currentHost = nullptr;
 }
 

@@ -21,6 +21,4 @@ private:
     std::vector<std::string> words;
 };
 
-std::string ReadFile(const std::string& path);
-
 }  // namespace devhost

@@ -3,4 +3,10 @@
 
 #include "devhost/commands/Arguments.h"
 
-namespace devhost {}  // namespace devhost
+namespace devhost {
+
+int SceneCommand(Arguments arguments);
+int ScriptCommand(Arguments arguments);
+int SpritesCommand(Arguments arguments);
+
+}  // namespace devhost

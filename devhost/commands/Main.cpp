@@ -16,7 +16,15 @@ struct Command {
     int (*run)(Arguments);
 };
 
-const std::vector<Command> kCommands = {};
+const std::vector<Command> kCommands = {
+    {"script", "FILE [--slice N]",
+     "Runs a script, whole or in slices of N microseconds. Print writes a line and Input reads one.", ScriptCommand},
+    {"sprites", "[--out FILE.png]",
+     "Plays the sprite example in a window (Windows only; the arrow keys steer), or saves one of its frames.",
+     SpritesCommand},
+    {"scene", "[FILE.3dmf] [--out FILE.png]",
+     "Shows the 3D example, or a model, in a window (Windows only), or saves the picture.", SceneCommand},
+};
 
 void PrintUsage(std::ostream& stream) {
     stream << "devhost: a small host that loads the plug-ins from its own folder.\n";
