@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/WindowsApi.h"
+
+// A memory device context with a bitmap selected. When it cannot be made, `failure` goes to the debugger and GDI
+// draws nothing.
+//
+// Deselecting the bitmap makes GDI finish what it has queued, so its bits are safe to touch once this is gone.
+class MemoryDc {
+public:
+    MemoryDc(HBITMAP bitmap, const char* failure) : dc(CreateCompatibleDC(nullptr)) {
+        if (dc) {
+            previous = SelectObject(dc, bitmap);
+        } else {
+            OutputDebugStringA(failure);
+        }
+    }
+
+    ~MemoryDc() {
+        if (!dc) return;
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+    }
+
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+
+    operator HDC() const { return dc; }
+
+private:
+    HDC dc;
+    HGDIOBJ previous = nullptr;
+};

@@ -1,0 +1,19 @@
+// After each frame the control shows what painting the tiles and then every sprite in list order would show. A frame
+// does just that, but only where something has changed.
+#pragma once
+
+#include "sprites/SurfaceState.h"
+
+// May raise PaintTile.
+void RenderSurface(SurfaceState& surface);
+
+// Shows the screen buffer as it is. May raise PaintTile.
+void PresentWholeSurface(SurfaceState& surface);
+
+// Takes the sprite off the screen buffer at once. Those that it overlapped are mended by the next frame.
+void EraseSprite(SurfaceState& surface, SpriteState& sprite);
+
+// For a change that neither the sprite's position nor its size reveals.
+inline void MarkForRedraw(SpriteState& sprite) {
+    sprite.changed = true;
+}

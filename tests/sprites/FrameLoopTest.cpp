@@ -1,0 +1,113 @@
+#include "tests/sprites/SurfaceTest.h"
+
+namespace {
+
+class FrameLoopTest : public SurfaceTest {
+protected:
+    FrameLoopTest() { surface.Open(); }
+
+    // Runs until `count` frames have begun; onFrame(number) is called from NextFrame.
+    void Run(int count, std::function<void(int)> onFrame) {
+        frames = 0;
+        surface.On("NextFrame", [=, this] {
+            onFrame(++frames);
+            if (frames == count) surface.Call("Stop");
+        });
+        surface.Call("Run");
+    }
+
+    std::vector<int32_t> KeysDown() const {
+        std::vector<int32_t> codes;
+        for (int32_t code = -300; code < 600; ++code) {
+            if (surface.Call<bool>("KeyTest", code)) codes.push_back(code);
+        }
+        return codes;
+    }
+
+    int frames = 0;
+};
+
+TEST_F(FrameLoopTest, FramesComeAtTheirPeriodEvenAsTheClockWraps) {
+    struct Case {
+        int32_t frameSpeed;
+        uint32_t clockStep;
+        uint32_t period;
+    };
+    for (const Case& test : {Case{0, 1, 1},
+                             {-7, 1, 1},
+                             {1, 1, 16},
+                             {2, 1, 33},
+                             {60, 10, 1000},
+                             {60'000, 10'000, 1'000'000},
+                             {INT32_MAX, 1 << 28, 1u << 31}}) {
+        simulation.clock = UINT32_MAX - 40;
+        simulation.clockStep = test.clockStep;
+        surface.Set("FrameSpeed", test.frameSpeed);
+        uint32_t expected = *simulation.clock + test.clockStep;
+        Run(5, [&](int) {
+            EXPECT_EQ(*simulation.clock, expected) << test.frameSpeed;
+            expected += test.period;
+            surface.Set("FrameSpeed", 9);  // It counts from the next Run.
+        });
+    }
+}
+
+TEST_F(FrameLoopTest, EachTurnDispatchesOneMessageAndTheLastTurnIsCompleted) {
+    std::string log;
+    for (int i = 0; i < 3; ++i) window.Post([&] { log += 'm'; });
+    const Object sprite = NewSprite(Square(1, kRed), 0, 0);
+    Run(2, [&](int frame) {
+        log += 'f';
+        sprite.Set("X", frame);
+        surface.Call("Run");
+    });
+    EXPECT_EQ(log, "fmfm");
+    EXPECT_EQ(surface.Pixels().At(2, 0), kRed);
+}
+
+TEST_F(FrameLoopTest, TheMouseButtonOrAMessageEndsTheLoop) {
+    Run(9, [&](int frame) { simulation.keysDown[VK_LBUTTON] = frame >= 3; });
+    EXPECT_EQ(frames, 3);
+
+    surface.Set("ClickToStop", false);
+    Run(9, [&](int frame) {
+        if (frame == 5) window.Post([&] { surface.Call("Close"); });
+    });
+    EXPECT_EQ(frames, 5);
+}
+
+TEST_F(FrameLoopTest, APersonClosingTheWindowEndsTheLoop) {
+    Window framed(200, 100, "Test");
+    const Control game(framed, "SpriteSurface", {0, 0, 200, 100});
+    game.Open();
+    PostMessageA(framed.Handle(), WM_CLOSE, 0, 0);
+    game.Call("Run");
+    EXPECT_FALSE(framed.PumpMessages());
+}
+
+TEST_F(FrameLoopTest, ScrollingInsideTheLoopShowsWithTheFrame) {
+    NewSprite(Square(1, kRed), 5, 0);
+    Run(2, [&](int frame) {
+        surface.Call("Scroll", 1, 0);
+        EXPECT_EQ(surface.Pixels().At(4, 0), frame == 2 ? kRed : kBlack);
+    });
+    EXPECT_EQ(surface.Pixels().At(3, 0), kRed);
+}
+
+TEST_F(FrameLoopTest, KeyTestTranslatesVirtualKeysToTheHostsCodes) {
+    const std::pair<int, std::vector<int32_t>> cases[] = {{0x0D, {0x24, 0x4C}}, {0x60, {0x52}}, {'A', {0x00}},
+                                                          {0x26, {0x7E}},       {0x6E, {0x41}}, {0x7F, {}}};
+    for (const auto& [virtualKey, codes] : cases) {
+        simulation.keysDown.reset().set(virtualKey);
+        EXPECT_EQ(KeysDown(), codes) << virtualKey;
+    }
+}
+
+TEST_F(FrameLoopTest, InsideTheLoopKeysAreReadOncePerFrame) {
+    Run(2, [&](int frame) {
+        simulation.keysDown.set('A');
+        EXPECT_EQ(surface.Call<bool>("KeyTest", 0), frame == 2);
+    });
+}
+
+}  // namespace

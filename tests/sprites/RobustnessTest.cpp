@@ -1,0 +1,144 @@
+// Handlers that pull the ground from under a frame, and hosts that lack a service.
+
+#include <optional>
+
+#include "tests/sprites/SurfaceTest.h"
+
+namespace {
+
+// Makes `action` the handler of the named event; for "message", of a message that each frame posts.
+void React(const Object& surface, Window& window, const std::string& event, std::function<void()> action) {
+    if (event == "PaintTile") surface.On(event, [=](Object, int32_t, int32_t) { action(); });
+    if (event == "Collision") surface.On(event, [=](Object, Object) { action(); });
+    if (event == "NextFrame") surface.On(event, action);
+    if (event == "message") surface.On("NextFrame", [=, &window] { window.Post(action); });
+}
+
+void Populate(const Object& surface) {
+    surface.Set("Backdrop", NewPicture(Image(5, 5, kGreen)));
+    for (int i = 0; i < 3; ++i) {
+        const Object sprite = surface.Call<Object>("NewSprite", NewPicture(Image(4, 4, kRed)), i, 0);
+        if (sprite) sprite.Set("Group", -1);
+    }
+}
+
+using RobustnessTest = SurfaceTest;
+
+TEST_F(RobustnessTest, TheControlMayBeClosedAndFreedFromAnyHandler) {
+    for (const char* event : {"PaintTile", "NextFrame", "Collision", "message"}) {
+        std::optional<Control> doomed(std::in_place, window, "SpriteSurface", kBounds);
+        Populate(*doomed);
+        int calls = 0;
+        React(*doomed, window, event, [&] { ++calls, doomed.reset(); });
+        doomed->Open();
+        doomed->Call("Run");
+        EXPECT_EQ(calls, 1) << event;
+    }
+}
+
+TEST_F(RobustnessTest, AClosedSurfaceTakesOnNothing) {
+    surface.On("NextFrame", [] { ADD_FAILURE(); });
+    surface.Open();
+    surface.Close();
+    Populate(surface);
+    surface.Call("Scroll", 1, 1);
+    surface.Call("Update");
+    surface.Call("Run");
+    EXPECT_TRUE(surface.Pixels() == Image(kBounds.width, kBounds.height, kBlack));
+}
+
+TEST_F(RobustnessTest, AFrameIsRightWhateverItsHandlersDoToTheSurface) {
+    const std::function<void(const Object&)> disturbances[] = {
+        [](const Object& victim) { victim.Set("SurfaceWidth", 300), victim.Call("Update"); },
+        [](const Object& victim) { victim.Set("SurfaceHeight", 250); },
+        [](const Object& victim) { victim.Set("Depth", 16); },
+        [](const Object& victim) { victim.Set("Backdrop", Square(9, kGreen)); },
+        [](const Object& victim) {
+            victim.Call("Scroll", 900, 70), victim.Set("ScrollX", 0), victim.Set("ScrollY", 0);
+        },
+    };
+    for (const char* event : {"PaintTile", "NextFrame", "Collision"}) {
+        for (const auto& disturb : disturbances) {
+            const Control victim(window, "SpriteSurface", kBounds);
+            Populate(victim);
+            bool disturbed = false;
+            React(victim, window, event, [&] {
+                if (!std::exchange(disturbed, true)) disturb(victim);
+            });
+            victim.Open();
+            window.Fill(kBlack);
+            victim.Call("Update");
+            const auto expected = [](int x, int y) { return x < 6 && y < 4 ? kRed : kGreen; };
+            EXPECT_TRUE(disturbed);
+            EXPECT_TRUE(victim.Pixels() == Image::Generate(victim.Bounds().width, victim.Bounds().height, expected))
+                << event << ", disturbance " << &disturb - disturbances;
+        }
+    }
+}
+
+TEST_F(RobustnessTest, AHandlerThatSpoilsEveryTileDoesNotHangTheHost) {
+    React(surface, window, "PaintTile", [&] { surface.Set("Backdrop", Square(64, kGreen)); });
+    EXPECT_EQ(Frame().At(0, 0), kGreen);
+}
+
+TEST_F(RobustnessTest, ATileSurvivesAnotherSurfacePaintingMeanwhile) {
+    const Control other(window, "SpriteSurface", {0, 200, 1, 1});
+    React(other, window, "PaintTile", [] {});
+    React(surface, window, "PaintTile", [&] { other.Call("Scroll", 64, 0); });
+    surface.Set("Backdrop", Square(64, kGreen));
+    EXPECT_TRUE(Frame() == Image(kBounds.width, kBounds.height, kGreen));
+}
+
+// A host that cannot add references has to keep its objects alive by other means.
+Object Pinned(Object object) {
+    for (int i = 0; i < 100; ++i) Host::Current().heap.Lock(object.Handle());
+    return object;
+}
+
+// Returns the debugger output.
+std::string PlayWithout(const std::string& service) {
+    Host host;
+    host.withheldServices = {service};
+    host.Load("Flickard");
+    if (!host.FindClass("SpriteSurface")) return "";
+
+    const Simulation simulation;
+    Window window(100, 100);
+    const Control surface(window, "SpriteSurface", {0, 0, 60, 60});
+    const Object picture = Pinned(NewPicture(Image(4, 4, kRed)));
+    surface.Set("Backdrop", picture);
+    for (const char* event : {"PaintTile", "NextFrame", "Collision"}) React(surface, window, event, [] {});
+    surface.Open();
+    const Object sprites[] = {Pinned(surface.Call<Object>("NewSprite", picture, 0, 0)),
+                              Pinned(surface.Call<Object>("NewSprite", picture, 1, 1))};
+    for (const Object& sprite : sprites) {
+        if (sprite) sprite.Set("Group", -1);
+    }
+    surface.Redraw();
+    surface.Set("SurfaceWidth", 70);
+    surface.Call("Scroll", 100, 0);
+    window.Post([&] { surface.Call("Stop"); });
+    surface.Call("Run");
+
+    const std::set<std::string> neededToDraw = {"GetControlBounds", "MOXIGetControlGraphics", "MOXIGraphicsDC",
+                                                "drawPicturePrimitive", "lockPictureDescription"};
+    EXPECT_EQ(surface.Pixels().At(5, 5), neededToDraw.contains(service) ? kBlack : kRed) << service;
+    surface.Close();
+    return simulation.debugOutput;
+}
+
+TEST(MissingService, FlickardCarriesOnAndReportsOnlyAMissingTilePicture) {
+    const std::map<std::string, std::string> reports = {{"newPicture", "new sTilePic is nil\ng is nil\n"},
+                                                        {"pluginPictureGraphicsGetter", "g is nil\n"}};
+    const std::vector<std::string> services = Host().services.Names();
+    for (const std::string& service : services) {
+        const std::string output = PlayWithout(service);
+        if (reports.contains(service)) {
+            EXPECT_TRUE(output.starts_with(reports.at(service))) << output;
+        } else {
+            EXPECT_EQ(output, "") << service;
+        }
+    }
+}
+
+}  // namespace
