@@ -1,0 +1,5 @@
+#pragma once
+
+#include "host/ClassRecords.h"
+
+extern ClassDefinition light3DClass;

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "host/ControlRecords.h"
+
+extern ControlDefinition mx3DSpaceControl;
