@@ -1,6 +1,7 @@
 # Compiler and linker settings that every target shares.
 
 option(SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(FUZZ "Build the fuzzers, and instrument everything for them (needs Clang)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -29,4 +30,9 @@ elseif(SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 else()
     add_link_options(-static-libstdc++ -static-libgcc LINKER:--exclude-libs,ALL)
+endif()
+
+if(FUZZ)
+    # Functions cross the host boundary without their types, so the check of those types does not apply.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()

@@ -1,0 +1,6 @@
+#include "engine/MxScript.h"
+#include "host/PluginMain.h"
+
+void RegisterPlugin() {
+    RegisterMxScriptClass();
+}
