@@ -1,0 +1,139 @@
+#include <sys/resource.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "bench/Timing.h"
+#include "devhost/File.h"
+#include "devhost/ScriptRun.h"
+
+namespace {
+
+using namespace devhost;
+namespace fs = std::filesystem;
+
+constexpr int kRounds = 3;
+constexpr int32_t kShortestSlice = 1;
+
+// Compiles and runs a script, and gives what it printed.
+std::string RunScript(const std::string& source, std::optional<int32_t> slice = {}) {
+    std::string output;
+    const Object script = Host::Current().New("MxScript");
+    script.On("Print", [&](const std::string& text) { output += text + '\n'; });
+    script.Set("Source", source);
+    if (!RunToEnd(script, slice)) throw Error("a script did not finish");
+    return output;
+}
+
+std::string RunLua(const fs::path& file) {
+    FILE* pipe = popen(("lua5.4 " + file.string()).c_str(), "r");
+    if (!pipe) throw Error("cannot start lua5.4");
+    std::string output;
+    for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
+    if (pclose(pipe) != 0) throw Error("lua5.4 failed on " + file.string());
+    return output;
+}
+
+// Each script in the current folder that has a twin for Lua.
+std::set<fs::path> TwinnedScripts() {
+    std::set<fs::path> scripts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        if (entry.path().extension() == ".lua") scripts.insert(entry.path().filename().replace_extension(".bas"));
+    }
+    if (scripts.empty()) throw Error("there are no scripts here; run this in bench/");
+    return scripts;
+}
+
+void CompareWithLua() {
+    const std::set<fs::path> scripts = TwinnedScripts();
+    double wholeMean = 1, slicedMean = 1, luaMean = 1;
+    for (const fs::path& file : scripts) {
+        const std::string source = ReadFile(file);
+        double whole = INFINITY, sliced = INFINITY, lua = INFINITY;
+        for (int round = 0; round < kRounds; ++round) {
+            std::string wholeOutput, slicedOutput, luaOutput;
+            TimeRound(lua, 1, [&] { luaOutput = RunLua(fs::path(file).replace_extension(".lua")); });
+            TimeRound(whole, 1, [&] { wholeOutput = RunScript(source); });
+            TimeRound(sliced, 1, [&] { slicedOutput = RunScript(source, kShortestSlice); });
+            if (wholeOutput != luaOutput || slicedOutput != luaOutput) throw Error(file.string() + ": results differ");
+        }
+        PrintRow(file.string(), whole, "Lua", lua, 2.0);
+        PrintRow(file.string() + " in slices", sliced, "our Run", whole, 1.2);
+        wholeMean *= std::pow(whole, 1.0 / scripts.size());
+        slicedMean *= std::pow(sliced, 1.0 / scripts.size());
+        luaMean *= std::pow(lua, 1.0 / scripts.size());
+    }
+    PrintRow("The scripts' geometric mean", wholeMean, "Lua", luaMean, 1.0);
+    PrintRow("The same in slices", slicedMean, "our Run", wholeMean, 1.2);
+}
+
+// A long script is made of numbered copies of these twenty lines. Each copy adds 3 to `total`.
+constexpr int kLinesPerCopy = 20;
+constexpr std::string_view kDeclarations = R"(Class Counter#
+  count As Integer
+  Sub Add(amount As Integer)
+    count = count + amount
+  End Sub
+End Class
+Function Label#(n As Integer) As String
+  If n > 1 Then
+    Return "many " + Str(n)
+  End If
+  Return "one"
+End Function
+Dim counter#a As Counter#
+)";
+constexpr std::string_view kStatements = R"(counter#a = New Counter#
+For i = 1 To 2
+  counter#a.Add i
+Next
+If Label#(counter#a.count) = "many 3" Then
+  total = total + counter#a.count
+End If
+)";
+
+std::string NumberedCopies(std::string_view lines, int copies) {
+    std::string text;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (const char letter : lines) text += letter == '#' ? std::to_string(copy) : std::string(1, letter);
+    }
+    return text;
+}
+
+double TimeLongScript(int lineCount) {
+    const int copies = lineCount / kLinesPerCopy;
+    const std::string source = "Dim i, total As Integer\n" + NumberedCopies(kDeclarations, copies) +
+                               NumberedCopies(kStatements, copies) + "Print Str(total)\n";
+    double best = INFINITY;
+    for (int round = 0; round < 3 * kRounds; ++round) {
+        TimeRound(best, 1, [&] {
+            if (std::stoi(RunScript(source)) != 3 * copies) throw Error("the long script gave a wrong total");
+        });
+    }
+    return best;
+}
+
+// The peak is that of the whole process so far, so this comes first.
+void MeasureMemory() {
+    constexpr double kKibibytesPerMebibyte = 1024;
+    if (RunScript(ReadFile("memory.bas")) != "5000000\n") throw Error("memory.bas gave a wrong count");
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("| Five million each of objects, strings, arrays and Variants | %.1f MiB at the peak | | | 32 MiB |\n",
+                usage.ru_maxrss / kKibibytesPerMebibyte);
+}
+
+void Compare() {
+    Host host;
+    host.Load("Quillet");
+    MeasureMemory();
+    CompareWithLua();
+    const double shorter = TimeLongScript(10'000);
+    PrintRow("Compiling and running 100,000 lines", TimeLongScript(100'000), "10,000 lines", shorter, 15.0);
+}
+
+}  // namespace
+
+int main() {
+    return RunBenchmark("bench_scripts", Compare);
+}
