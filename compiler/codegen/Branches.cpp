@@ -56,7 +56,7 @@ Node CompileSelectHead(CompileContext& context, const Node& selector) {
 Node CompileCaseClause(CompileContext& context, const Node& value, const Node& body) {
     const Block block = context.NewBlock();
     const Operand nextClause = context.NewLabel();
-    const Node selector = MakeRef<SymbolNode>(*context.selectorStack.Last().symbol);
+    const Node selector = MakeRef<SymbolNode>(*context.selectorStack.Last().Symbol());
     const Operand matches = block->Append(CompileBinaryOperator(context, selector, BinaryOperator::Equal, value));
     block->ReleaseHeld();
     block->Emit(Opcode::IfEQi, matches, ConstFalse, nextClause);

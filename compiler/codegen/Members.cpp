@@ -56,7 +56,7 @@ Node CompilePinnedObject(CompileContext& context, const Node& object) {
     const Block block = context.NewBlock();
     const Operand value = EmitValue(context, object, *block);
     block->result = value;
-    if (value.symbol->role == SymbolRole::Temporary) return block;
+    if (value.IsTemporary()) return block;
 
     block->result = context.NewTemporary(value.Type());
     block->Store(value, block->result);

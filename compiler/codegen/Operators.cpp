@@ -97,7 +97,7 @@ Operand EmitUnaryOperand(CompileContext& context, const Node& operand, CodeBlock
 Node CompileStringLiteral(CompileContext& context, const Node& literal) {
     const Operand text = literal->GetOperand();
     const Block block = context.NewBlock(context.NewTemporary(TypeKind::String));
-    block->CallIntrinsic(IntrinsicId::CreateLiteral, {text, Operand::Integer(text.value.text.Length())}, block->result);
+    block->CallIntrinsic(IntrinsicId::CreateLiteral, {text, Operand::Integer(text.Text().Length())}, block->result);
     block->Own(block->result);
     return block;
 }

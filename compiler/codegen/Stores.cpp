@@ -15,7 +15,7 @@ void EmitCopy(const Operand& value, const Operand& destination, CodeBlockNode& b
 
 // Nothing can see a routine's variables once it ends, but a destructor can still see globals and fields.
 void EmitRelease(CompileContext& context, const Operand& variable, CodeBlockNode& block) {
-    if (variable.symbol->storageClass == ScopeKind::Routine) {
+    if (variable.Symbol()->storageClass == ScopeKind::Routine) {
         block.Unlock(variable);
     } else {
         EmitClear(context, variable, block);
@@ -53,8 +53,8 @@ void EmitClear(CompileContext& context, const Operand& place, CodeBlockNode& blo
 // Objects go first, in the order of their declaration, so that their destructors still find the strings and arrays.
 void EmitScopeCleanup(CompileContext& context, const Scope& scope, CodeBlockNode& block) {
     OperandList owners;
-    for (const auto& symbol : scope.Symbols()) {
-        if (symbol->role == SymbolRole::Variable) owners.push_back(Operand::Variable(*symbol));
+    for (const IrSymbol& symbol : scope.Symbols()) {
+        if (symbol.role == SymbolRole::Variable) owners.push_back(Operand::Variable(symbol));
     }
 
     for (const TypeKind kind : {TypeKind::Object, TypeKind::String}) {

@@ -53,7 +53,7 @@ Node VariableNode(CompileContext& context, const Node& name) {
 
 Node NegateLiteral(const Node& literal) {
     const Operand value = literal->GetOperand();
-    if (value.Kind() == TypeKind::Double) return MakeRef<SemConst>(Operand::Double(-value.value.number));
+    if (value.Kind() == TypeKind::Double) return MakeRef<SemConst>(Operand::Double(-value.Number()));
     return MakeRef<SemConst>(Operand::Integer(static_cast<int32_t>(0u - static_cast<uint32_t>(value.IntegerValue()))));
 }
 

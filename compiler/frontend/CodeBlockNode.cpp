@@ -118,7 +118,7 @@ void CodeBlockNode::Hold(const Operand& temporary) {
 
 bool CodeBlockNode::Disown(const Operand& value) {
     std::list<Operand>& held = value.Kind() == TypeKind::String ? heldStrings : heldObjects;
-    const auto found = std::ranges::find(held, value.symbol, &Operand::symbol);
+    const auto found = std::ranges::find(held, value.Symbol(), &Operand::Symbol);
     if (found == held.end()) return false;
     held.erase(found);
     return true;

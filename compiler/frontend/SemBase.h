@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compiler/model/Scope.h"
+#include "engine/core/SmartRef.h"
 
 class CodeBlockNode;
 class SemBase;

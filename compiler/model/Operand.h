@@ -18,38 +18,75 @@ enum class SymbolRole : uint8_t {
 // A variable or compiler temporary. Its scope owns it.
 struct IrSymbol {
     TypeDescriptor type;
-    int32_t offset = 0;  // In the memory block of its scope.
+    int32_t offset = 0;   // In the memory block of its scope.
+    uint32_t number = 0;  // Counts the symbols of the whole program.
     ScopeKind storageClass = ScopeKind::Global;
     SymbolRole role = SymbolRole::Variable;
 };
 
-// The value of a constant. Its kind says which member counts.
-struct TacValue {
-    double number = 0;  // Every 32-bit integer is exact in it.
-    ScriptString text = {};
+union TacValue {
+    double number = 0;       // Every 32-bit integer is exact in it.
+    StringRecord* text;      // Counted.
+    const IrSymbol* symbol;  // Borrowed from the program's scopes.
 };
 
-// A constant, a variable, or nothing. It borrows its symbol from the program's scopes.
-struct Operand {
-    static Operand Integer(int32_t integer) { return {nullptr, {double(integer)}, TypeKind::Integer}; }
-    static Operand Boolean(bool truth) { return {nullptr, {double(truth)}, TypeKind::Boolean}; }
-    static Operand Double(double number) { return {nullptr, {number}, TypeKind::Double}; }
-    static Operand String(ScriptString text) { return {nullptr, {0, std::move(text)}, TypeKind::String}; }
-    static Operand Zero(TypeKind kind) { return {nullptr, {}, kind}; }
-    static Operand Variable(const IrSymbol& symbol) { return {&symbol, {}, TypeKind::None}; }
+// A constant, a variable, or nothing. A long script has millions, so it is kept small.
+class Operand {
+public:
+    Operand() = default;
+    Operand(const Operand& other) : Operand(other.value, other.constantKind, other.isVariable) {}
+    ~Operand() { StringRelease(TextRecord()); }
 
-    bool IsConstant() const { return !symbol; }
+    Operand& operator=(const Operand& other) {
+        StringAddRef(other.TextRecord());
+        StringRelease(TextRecord());
+        value = other.value;
+        constantKind = other.constantKind;
+        isVariable = other.isVariable;
+        return *this;
+    }
+
+    static Operand Integer(int32_t integer) { return {{.number = double(integer)}, TypeKind::Integer}; }
+    static Operand Boolean(bool truth) { return {{.number = double(truth)}, TypeKind::Boolean}; }
+    static Operand Double(double number) { return {{.number = number}, TypeKind::Double}; }
+    static Operand String(const ScriptString& text) { return {{.text = text.Record()}, TypeKind::String}; }
+    static Operand Zero(TypeKind kind) { return kind == TypeKind::String ? String({}) : Operand({}, kind); }
+    static Operand Variable(const IrSymbol& symbol) { return {{.symbol = &symbol}, TypeKind::None, true}; }
+
+    // Each is nil, 0 or empty for an operand of another sort.
+    const IrSymbol* Symbol() const { return isVariable ? value.symbol : nullptr; }
+    double Number() const { return isVariable || constantKind == TypeKind::String ? 0 : value.number; }
+    int32_t IntegerValue() const { return static_cast<int32_t>(Number()); }
+    ScriptString Text() const {
+        StringAddRef(TextRecord());
+        return ScriptString::Adopt(TextRecord());
+    }
+
+    bool IsConstant() const { return !isVariable; }
+    bool IsTemporary() const { return isVariable && value.symbol->role == SymbolRole::Temporary; }
     bool IsEmpty() const { return Kind() == TypeKind::None; }
-    TypeKind Kind() const { return symbol ? symbol->type.kind : constantKind; }
-    TypeDescriptor Type() const { return symbol ? symbol->type : constantKind; }
-    int32_t IntegerValue() const { return static_cast<int32_t>(value.number); }
+    TypeKind Kind() const { return isVariable ? value.symbol->type.kind : constantKind; }
+    TypeDescriptor Type() const { return isVariable ? value.symbol->type : constantKind; }
 
-    const IrSymbol* symbol = nullptr;
+    // The same variable, or the same constant of whatever kind.
+    bool IsSameAs(const Operand& other) const {
+        return Symbol() == other.Symbol() && Number() == other.Number() && Text() == other.Text();
+    }
+
+private:
+    Operand(TacValue itsValue, TypeKind kind, bool variable = false)
+        : value(itsValue), constantKind(kind), isVariable(variable) {
+        StringAddRef(TextRecord());
+    }
+
+    StringRecord* TextRecord() const { return constantKind == TypeKind::String ? value.text : nullptr; }
+
     TacValue value = {};
     TypeKind constantKind = TypeKind::None;
+    bool isVariable = false;
 };
 
-inline const Operand EmptyOperand;
+inline const Operand EmptyOperand = {};
 inline const Operand ConstZero = Operand::Integer(0);
 inline const Operand ConstOne = Operand::Integer(1);
 inline const Operand ConstTrue = Operand::Boolean(true);

@@ -1,12 +1,14 @@
 #include "compiler/model/Scope.h"
 
 IrSymbol& Scope::AddSymbol(const ScriptString& name, SymbolRole role) {
-    const auto symbol = MakeRef<IrSymbol>();
-    symbol->storageClass = kind;
-    symbol->role = role;
-    symbols.Append(symbol);
-    if (!name.IsEmpty()) symbolsByName.Add(name, symbol.Get());
-    return *symbol;
+    Scope* global = this;
+    while (global->parent) global = global->parent;
+    IrSymbol& symbol = symbols.emplace_back();
+    symbol.number = global->programSymbolCount++;
+    symbol.storageClass = kind;
+    symbol.role = role;
+    if (!name.IsEmpty()) symbolsByName.Add(name, &symbol);
+    return symbol;
 }
 
 IrSymbol& Scope::AddSymbol(const ScriptString& name, SymbolRole role, const TypeDescriptor& type) {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "compiler/model/NameTable.h"
 #include "compiler/model/Operand.h"
-#include "engine/core/SmartRef.h"
-#include "host/mxcSimpleVector.h"
 
 // The variables and constants of the whole program, of one routine, or of one class.
 class Scope {
@@ -31,16 +30,20 @@ public:
     std::optional<Operand> FindConstant(const ScriptString& name) const;
 
     // In the order of their declaration, temporaries included.
-    const mxcSimpleVector<SmartRef<IrSymbol>>& Symbols() const { return symbols; }
+    const std::deque<IrSymbol>& Symbols() const { return symbols; }
     int32_t ByteSize() const { return byteSize; }
+
+    // Of the global scope: how many symbols it and all the scopes inside it have.
+    uint32_t ProgramSymbolCount() const { return programSymbolCount; }
 
     const ScopeKind kind;
     Scope* const parent;
     const int32_t number;  // Its index among the program's scopes.
 
 private:
-    mxcSimpleVector<SmartRef<IrSymbol>> symbols;
+    std::deque<IrSymbol> symbols;  // They never move.
     NameTable<const IrSymbol*> symbolsByName;
     NameTable<Operand> constants;
     int32_t byteSize = 0;
+    uint32_t programSymbolCount = 0;
 };

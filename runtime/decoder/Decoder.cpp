@@ -18,6 +18,7 @@ void Improve(RoutineSteps& routine) {
     RotateLoops(routine);
     FuseSteps(routine);
     BorrowParameters(routine);
+    routine.spare = std::vector<Step>();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "runtime/decoder/Linker.h"
 
 #include <algorithm>
+#include <bit>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -10,7 +12,7 @@ using enum Operation;
 template <typename Visit>
 void ForEachLocal(const Step& step, Visit visit) {
     for (const Place& place : {step.inputs[0], step.inputs[1], step.inputs[2], step.result}) {
-        if (place.kind == Place::Local) visit(static_cast<size_t>(place.value));
+        if (place.kind == Place::Local) visit(place.value);
     }
 }
 
@@ -29,8 +31,8 @@ public:
         for (const Step& step : routine.steps) argumentCount = std::max<uint32_t>(argumentCount, step.argumentCount);
     }
 
-    int32_t OffsetOfLocal(uint64_t local) const { return slots[local] * kSlotSize; }
-    int32_t OffsetOfArgument(uint64_t position) const { return (firstArgument + position) * kSlotSize; }
+    int32_t OffsetOfLocal(uint32_t local) const { return slots[local] * kSlotSize; }
+    int32_t OffsetOfArgument(uint32_t position) const { return (firstArgument + position) * kSlotSize; }
     uint32_t VariablesSize() const { return variableCount * kSlotSize; }
     uint32_t Size() const { return OffsetOfArgument(argumentCount); }
 
@@ -87,12 +89,14 @@ public:
 
     void LinkRoutine(const RoutineSteps& source, Routine& routine) {
         const FrameLayout frame(source);
+        doubles = source.doubles;
         routine.parameterCount = source.parameterCount;
         routine.variablesSize = frame.VariablesSize();
         routine.frameSize = frame.Size();
         routine.fieldsSize = source.fieldsSize;
         routine.doesNothing = DoesNothing(source);
         routine.code.reserve(source.steps.size());
+        routine.lines.reserve(source.steps.size());
         for (const Step& step : source.steps) {
             routine.code.push_back(Encode(WithShortcut(step), frame, routine));
             routine.lines.push_back(step.line);
@@ -142,6 +146,8 @@ private:
         };
         switch (place.kind) {
             case Place::Constant: return set(MemoryBlock::Statics, OffsetOfConstant(place.value));
+            case Place::DoubleConstant:
+                return set(MemoryBlock::Statics, OffsetOfConstant(std::bit_cast<uint64_t>(doubles[place.value])));
             case Place::Global: return set(MemoryBlock::Statics, place.value);
             case Place::Field: return set(MemoryBlock::Fields, place.value);
             case Place::Local: return set(MemoryBlock::Frame, frame.OffsetOfLocal(place.value));
@@ -158,6 +164,7 @@ private:
 
     const std::vector<RoutineSteps>& routines;
     DecodedProgram& program;
+    std::span<const double> doubles;  // Of the routine that is being linked.
     std::unordered_map<uint64_t, size_t> constantIndexes;
 };
 

@@ -88,21 +88,15 @@ bool IsIntrinsic(const TacInstruction& instruction, IntrinsicId id) {
     return instruction.opcode == Opcode::Intrn && instruction.a.IntegerValue() == static_cast<int32_t>(id);
 }
 
-bool Same(const Operand& a, const Operand& b) {
-    return a.symbol == b.symbol && a.value.number == b.value.number && a.value.text == b.value.text;
-}
-
-bool IsTemporary(const Operand& operand) {
-    return operand.symbol && operand.symbol->role == SymbolRole::Temporary;
-}
-
 class RoutineLowering {
 public:
     RoutineLowering(Code routineCode, const NameTable<FunctionReference>& routineNumbers,
-                    const BuiltinLibrary& builtins, std::vector<ScriptString>& strings)
-        : code(routineCode), routines(routineNumbers), library(builtins), places(code, routine, strings) {}
+                    const BuiltinLibrary& builtins, Places& programPlaces)
+        : code(routineCode), routines(routineNumbers), library(builtins), places(programPlaces) {}
 
     RoutineSteps Lower(bool isMain) && {
+        places.BeginRoutine(code, routine);
+        routine.steps.reserve(code.size() + 1);
         hasCaller = !isMain;
         routine.parameterCount = isMain ? 0 : std::ranges::count(code, Opcode::GetP, &TacInstruction::opcode);
         parametersLeft = routine.parameterCount;
@@ -162,7 +156,7 @@ private:
         if (!direct && !StartsWith({PeekS, PokeS, PutP}) && !StartsWith({PeekO, PokeO, PutP})) return 0;
         const size_t length = code[3]->opcode == PutP ? 5 : 4;
         const Operand& old = code[0]->c;
-        if (!Same(code[0]->a, code[1]->c) || !Same(old, code[length - 2]->a) || !IsTemporary(old)) return 0;
+        if (!code[0]->a.IsSameAs(code[1]->c) || !old.IsSameAs(code[length - 2]->a) || !old.IsTemporary()) return 0;
 
         for (const CountedStore& store : kCountedStores) {
             if (!IsIntrinsic(*code[length - 1], store.release)) continue;
@@ -196,9 +190,9 @@ private:
             case Opcode::UnPut: return pushed.clear();
             case Opcode::GetP: return LowerParameter(c);
             case Opcode::Intrn: return LowerIntrinsic(static_cast<IntrinsicId>(a.IntegerValue()), c);
-            case Opcode::Call: return LowerCall(a.value.text, c);
+            case Opcode::Call: return LowerCall(a.Text(), c);
             case Opcode::CallIndirect: EmitCall(Operation::CallIndirect, places.Of(a), c); return;
-            case Opcode::FuncRef: return LowerStore(Operand::Integer(FindRoutine(a.value.text)), c);
+            case Opcode::FuncRef: return LowerStore(Operand::Integer(FindRoutine(a.Text())), c);
             case Opcode::SetMe: Emit(Operation::SetMe, {places.Of(a), places.Of(b)}); return;
             case Opcode::Rval: return LowerResult(a);
             case Opcode::Retrn: return LowerReturn();
@@ -232,8 +226,8 @@ private:
         if (!input.IsConstant()) return std::nullopt;
         switch (instruction.opcode) {
             case Opcode::NegI: return Operand::Integer(static_cast<int32_t>(0u - input.IntegerValue()));
-            case Opcode::NegD: return Operand::Double(-input.value.number);
-            case Opcode::ItoD: return Operand::Double(input.value.number);
+            case Opcode::NegD: return Operand::Double(-input.Number());
+            case Opcode::ItoD: return Operand::Double(input.Number());
             default: return std::nullopt;
         }
     }
@@ -286,7 +280,7 @@ private:
         if (id == IntrinsicId::UnlockString && places.Folded(*pushed.front()).IsConstant()) return pushed.clear();
 
         // "IsA Object" is the language's test for nil.
-        const bool testsForNil = id == IntrinsicId::IsA && Same(*pushed.back(), ConstZero);
+        const bool testsForNil = id == IntrinsicId::IsA && pushed.back()->IsSameAs(ConstZero);
         if (const auto operation = testsForNil ? Operation::NEi : IntrinsicOperation(id, pushed.size())) {
             Emit(*operation, TakePushed(), ResultPlace(destination));
         } else {
@@ -303,7 +297,7 @@ private:
             return next->opcode != Opcode::Intrn && next->opcode != Opcode::PutP;
         });
         return use != code.end() && ((*use)->opcode == Opcode::EQi || (*use)->opcode == Opcode::NEi) &&
-               IsTemporary(order) && Same((*use)->a, order) && Same((*use)->b, ConstZero);
+               order.IsTemporary() && (*use)->a.IsSameAs(order) && (*use)->b.IsSameAs(ConstZero);
     }
 
     void LowerLiteral(const Operand& destination) {
@@ -345,7 +339,7 @@ private:
     // The last argument is moved first: it was computed last, so that move can be fused with its computation.
     Step& EmitCall(Operation operation, const Place& input, const Operand& destination) {
         const auto arguments = std::exchange(pushed, {});
-        for (size_t i = arguments.size(); i-- > 0;) {
+        for (auto i = static_cast<uint32_t>(arguments.size()); i-- > 0;) {
             Emit(MoveFor(arguments[i]->Kind()), {places.Of(*arguments[i])}, {Place::Argument, i});
         }
         Step& step = Emit(operation, {input}, ResultPlace(destination));
@@ -366,7 +360,8 @@ private:
     void EmitRaise(RuntimeErrorCode error) { Emit(Operation::Raise, {Place::Integer(static_cast<int32_t>(error))}); }
 
     Step& Emit(Operation operation, const std::array<Place, 3>& inputs = {}, const Place& destination = {}) {
-        return routine.steps.emplace_back(Step{operation, inputs, destination, line});
+        return routine.steps.emplace_back(
+            Step{.operation = operation, .line = line, .inputs = inputs, .result = destination});
     }
 
     // Until now a jump's target has been a label number. A missing label is an error only when the jump is taken.
@@ -384,8 +379,8 @@ private:
     Code code;  // What is still to be lowered.
     const NameTable<FunctionReference>& routines;
     const BuiltinLibrary& library;
+    Places& places;
     RoutineSteps routine;
-    Places places;
     std::unordered_map<int32_t, uint32_t> labels;
     std::vector<const Operand*> pushed;
     bool hasCaller = false;
@@ -403,16 +398,18 @@ std::vector<RoutineSteps> Lower(const CompiledProgram& program, const BuiltinLib
     NameTable<FunctionReference> routineNumbers;
     for (const TacInstruction& instruction : program.code) {
         if (instruction.IsRoutineLabel()) {
-            routineNumbers.Add(instruction.a.value.text, static_cast<FunctionReference>(bodies.size()));
+            routineNumbers.Add(instruction.a.Text(), static_cast<FunctionReference>(bodies.size()));
             bodies.emplace_back();
         } else {
             bodies.back().push_back(&instruction);
         }
     }
 
+    Places places(program.scopes[0]->ProgramSymbolCount(), stringConstants);
     std::vector<RoutineSteps> routines;
+    routines.reserve(bodies.size());
     for (const auto& body : bodies) {
-        routines.push_back(RoutineLowering(body, routineNumbers, library, stringConstants).Lower(routines.empty()));
+        routines.push_back(RoutineLowering(body, routineNumbers, library, places).Lower(routines.empty()));
     }
     return routines;
 }

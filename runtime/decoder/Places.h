@@ -1,17 +1,18 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <unordered_map>
 
 #include "compiler/model/TacInstruction.h"
 #include "runtime/decoder/Steps.h"
 
-// Resolves the operands of one routine to places. A temporary that is only ever given one constant becomes that
-// constant, which is how literals and their conversions cost nothing at run time.
+// Resolves operands to places, for one routine after another. A temporary that is only ever given one constant becomes
+// that constant, which is how literals and their conversions cost nothing at run time.
 class Places {
 public:
-    Places(std::span<const TacInstruction* const> code, RoutineSteps& steps, std::vector<ScriptString>& strings);
+    Places(size_t symbolCount, std::vector<ScriptString>& strings) : stringConstants(strings), symbols(symbolCount) {}
+
+    void BeginRoutine(std::span<const TacInstruction* const> code, RoutineSteps& steps);
 
     Place Of(const Operand& operand);
     Place NewTemporary();
@@ -25,16 +26,16 @@ public:
 
 private:
     struct Facts {
-        uint32_t writes = 0;
-        std::optional<Operand> constant;
+        Operand constant;  // Empty unless it has been folded.
         Place place;
+        uint32_t writes = 0;
     };
 
     Place OfConstant(const Operand& constant);
     Place NewLocal(Local::Role role);
 
-    RoutineSteps& routine;
+    RoutineSteps* routine = nullptr;
     std::vector<ScriptString>& stringConstants;
-    std::unordered_map<const IrSymbol*, Facts> symbols;
+    std::vector<Facts> symbols;  // By their numbers; valid for those that the current routine names.
     std::unordered_map<const StringRecord*, StringHandle> stringHandles;
 };

@@ -6,11 +6,12 @@
 struct Place {
     enum Kind : uint8_t {
         None,
-        Constant,  // `value` is its bits; a string's are its handle.
-        Global,    // `value` is its offset.
-        Field,     // `value` is its offset.
-        Local,     // `value` is its index among the routine's locals.
-        Argument,  // `value` is its position in a call that is about to be made.
+        Constant,        // `value` is its bits; a string's are its handle.
+        DoubleConstant,  // `value` is its index among the routine's doubles.
+        Global,          // `value` is its offset.
+        Field,           // `value` is its offset.
+        Local,           // `value` is its index among the routine's locals.
+        Argument,        // `value` is its position in a call that is about to be made.
     };
 
     static Place Integer(int32_t number) { return {Constant, static_cast<uint32_t>(number)}; }
@@ -18,20 +19,20 @@ struct Place {
     bool operator==(const Place&) const = default;
 
     Kind kind = None;
-    uint64_t value = 0;
+    uint32_t value = 0;
 };
 
 struct Step {
     bool Has(uint8_t trait) const { return HasTrait(operation, trait); }
 
     Operation operation = Operation::Stop;
-    std::array<Place, 3> inputs = {};
-    Place result = {};
-    int32_t line = 0;
-    uint32_t target = 0;  // The step that it jumps to, or the routine that it calls.
-    BuiltinBody builtin = nullptr;
     uint8_t argumentCount = 0;
     bool isTarget = false;  // Control can arrive here from elsewhere than the step before.
+    int32_t line = 0;
+    std::array<Place, 3> inputs = {};
+    Place result = {};
+    uint32_t target = 0;  // The step that it jumps to, or the routine that it calls.
+    BuiltinBody builtin = nullptr;
 };
 
 struct Local {
@@ -61,7 +62,8 @@ struct RoutineSteps {
     // any steps, whose targets are old indexes, and change or remove those after the last target in `output`.
     template <typename Rewrite>
     void RewriteSteps(Rewrite rewrite) {
-        std::vector<Step> output;
+        std::vector<Step> output = std::move(spare);
+        output.clear();
         std::vector<uint32_t> newIndexes(steps.size());
         output.reserve(steps.size());
         for (uint32_t index = 0; index < steps.size(); ++index) {
@@ -71,11 +73,13 @@ struct RoutineSteps {
         for (Step& step : output) {
             if (step.Has(kJumps)) step.target = newIndexes[step.target];
         }
-        steps = std::move(output);
+        spare = std::exchange(steps, std::move(output));
     }
 
     std::vector<Step> steps;  // The last one never continues.
+    std::vector<Step> spare;  // Storage for the next rewrite: fresh memory is what makes a long routine slow.
     std::vector<Local> locals;
+    std::vector<double> doubles;
     uint32_t parameterCount = 0;
     uint32_t fieldsSize = 0;
 };
