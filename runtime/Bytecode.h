@@ -14,6 +14,7 @@ enum OperationTraits : uint8_t {
     kNeverContinues = 2,    // The next instruction does not follow it.
     kOverwritesString = 4,  // It releases the string that a variable, field or element held.
     kRunsScript = 8,        // It may enter a routine, if only a destructor. Its third input is the callee's frame.
+    kReleasesString = 16,   // It releases a temporary's string, which may have been an element until a Pop.
 };
 
 // Every operation. A, B and C are its inputs and R is its result; Machine has a function of the same name for each.
@@ -83,7 +84,7 @@ enum OperationTraits : uint8_t {
     X(StepUp, kJumps)   /* A += B, and jump if A <= C */                                                  \
     X(StepDown, kJumps) /* A -= B, and jump if C <= A */                                                  \
     X(LockString, kPlain)                                                                                 \
-    X(UnlockString, kPlain)                                                                               \
+    X(UnlockString, kReleasesString)                                                                      \
     X(AssignString, kOverwritesString)   /* the variable B := A, with a reference of its own */           \
     X(TakeString, kOverwritesString)     /* the same with A's reference */                                \
     X(AssignStringAt, kOverwritesString) /* AssignString for the place at address B */                    \

@@ -46,16 +46,19 @@ Machine::Outcome Machine::Execute(int64_t fuel) {
 // The last reference stays counted while the destructor runs, so that its own locks and unlocks do not start it again.
 // Its return gives that reference up, and comes here a second time.
 Machine::Next Machine::DestroyObject(const Instruction& i, Address object) {
-    auto& header = run.memory.At<ScriptObject>(object);
-    const Routine* destructor =
-        header.destructorStarted ? nullptr : SpecialRoutine(object, &ClassDescriptor::destructor);
-    if (destructor) {
-        header.destructorStarted = true;
-        Set(i, Instruction::C, object);
-        return Enter(i, *destructor, object);
+    // A Variant passes the end on to the object that it held, which may be another Variant.
+    for (; object; object = DropSharedReference(FreeObject(run, object))) {
+        auto& header = run.memory.At<ScriptObject>(object);
+        const Routine* destructor =
+            header.destructorStarted ? nullptr : SpecialRoutine(object, &ClassDescriptor::destructor);
+        if (destructor) {
+            header.destructorStarted = true;
+            Set(i, Instruction::C, object);
+            return Enter(i, *destructor, object);
+        }
+        header.refCount = 0;
     }
-    header.refCount = 0;
-    return ReleaseObject(i, FreeObject(run, object));
+    return &i + 1;
 }
 
 int32_t Machine::LineOf(const Instruction* instruction) const {

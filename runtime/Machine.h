@@ -62,6 +62,7 @@ private:
     inline Next ReplaceObject(const Instruction& i, std::byte* place);
     inline Next Enter(const Instruction& call, const Routine& callee, Address dyingObject = 0);
     inline Next EnterIndirectly(const Instruction& call, FunctionReference callee);
+    inline Address DropSharedReference(Address value);
     inline Next ReleaseObject(const Instruction& i, Address value);
     Next DestroyObject(const Instruction& i, Address object);
     inline const Routine* SpecialRoutine(Address object, FunctionReference ClassDescriptor::*which) const;

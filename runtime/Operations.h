@@ -283,13 +283,19 @@ inline const Routine* Machine::SpecialRoutine(Address object, FunctionReference 
     return routine.doesNothing ? nullptr : &routine;
 }
 
-inline Machine::Next Machine::ReleaseObject(const Instruction& i, Address value) {
-    if (!value) return &i + 1;
+// When the reference is the last one it stays counted, and the result is the object to destroy. Otherwise it is nil.
+inline Address Machine::DropSharedReference(Address value) {
+    if (!value) return 0;
     const Address object = ResolveObject(run.memory, value);
     uint32_t& count = run.memory.At<ScriptObject>(object).refCount;
-    if (count == 1) return DestroyObject(i, object);
+    if (count == 1) return object;
     if (count > 1) --count;
-    return &i + 1;
+    return 0;
+}
+
+inline Machine::Next Machine::ReleaseObject(const Instruction& i, Address value) {
+    const Address dying = DropSharedReference(value);
+    return dying ? DestroyObject(i, dying) : &i + 1;
 }
 
 inline Machine::Next Machine::ReplaceObject(const Instruction& i, std::byte* place) {

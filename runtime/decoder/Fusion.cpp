@@ -208,6 +208,7 @@ private:
         for (size_t back = 1; back <= kFarthestLook && back < output.size(); ++back) {
             const auto earlier = output.end() - back;
             if (earlier->isTarget || earlier->Has(consumer->kind.hazards | kJumps)) break;
+            if (earlier->Has(kReleasesString) && consumer->kind.lock == LockString) break;
             if (earlier->operation != consumer->kind.lock || earlier->inputs[0] != held) continue;
             if (!ReadsHeldValue(earlier[-1]) || earlier[-1].result != held) continue;
 

@@ -662,3 +662,10 @@ slot = New Noisy("old")
 slot = New Noisy("new")
 ' expect: new
 ' expect: old
+
+'=== an element that has been read outlives a Pop in the same expression
+Dim a() As String
+a.Append Str(12) + "abc"
+Print a(0) + Str(Len(a.Pop)) ' expect: 12abc5
+a.Append Str(34) + "def"
+Print a(0) + (a.Pop + "!") ' expect: 34def34def!

@@ -305,3 +305,22 @@ missing.a(1).b = New Missing(1)
 '=== Sort as a value
 Dim a() As Integer
 Print Str(a.Sort(1))
+
+'=== a long chain of Variants inside Variants
+Class Plain
+  Function Wrap(v As Variant) As Object
+  End Function
+End Class
+Class Loose
+  Inherits Plain
+  Function Wrap(v As Variant) As Variant
+    Return v
+  End Function
+End Class
+Dim x As Plain, v As Variant, i As Integer
+x = New Loose
+v = 1
+For i = 1 To 200000
+  v = x.Wrap(v)
+Next
+v = 1
