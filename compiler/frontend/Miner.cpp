@@ -64,7 +64,7 @@ private:
         const auto declaration = MakeRef<ClassDecl>();
         declaration->isInterface = keyword == TK_INTERFACE;
         declaration->name = NextIdentifierName();
-        for (SkipLine(); !AcceptEndOf(keyword); SkipLine()) {
+        for (; !AcceptEndOf(keyword); SkipLine()) {
             if (!declaration->isInterface) {
                 MineClassMember(*declaration);
             } else if (At(TK_SUB) || At(TK_FUNCTION)) {
@@ -134,11 +134,19 @@ private:
         return event;
     }
 
-    SmartRef<MethodDecl> MineRoutine(ClassDecl* owner) {
-        const int keyword = token.code;
+    SmartRef<MethodDecl> MineRoutine(ClassDecl* owner) { return At(TK_SUB) ? MineSub(owner) : MineFunction(owner); }
+
+    // "End Sub" counts anywhere in a line, and "End Function" only at its start.
+    SmartRef<MethodDecl> MineSub(ClassDecl* owner) {
+        SmartRef<MethodDecl> routine = MineMethodHeader(owner);
+        while (!AcceptEndOf(TK_SUB)) Advance();
+        return routine;
+    }
+
+    SmartRef<MethodDecl> MineFunction(ClassDecl* owner) {
         SmartRef<MethodDecl> routine = MineMethodHeader(owner);
         do SkipLine();
-        while (!AcceptEndOf(keyword));
+        while (!AcceptEndOf(TK_FUNCTION));
         return routine;
     }
 

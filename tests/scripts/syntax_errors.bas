@@ -177,3 +177,25 @@ Print Str("abc".Len)
 '=== a block that is never closed
 While True
 ' compile error: 1
+
+'=== Inherits on the line of its class is the error, not the members that it brings
+Sub Use(child As Derived)
+  child.Greet
+End Sub
+Class Base
+  Sub Greet()
+  End Sub
+End Class
+Class Derived Inherits Base
+End Class
+' compile error: 1 at line 7
+
+'=== End Sub within a line is the error, not the routines below it
+Sub First()
+  Third
+End Sub
+Sub Second()
+  Print "x" End Sub
+Sub Third()
+End Sub
+' compile error: 1 at line 4
