@@ -43,10 +43,12 @@ void RenderSurface(SurfaceState& surface) {
     for (const SpriteState* sprite : surface.sprites) DrawSprite(buffers, *sprite);
     PresentDirtyCells(buffers, target);
     grid.Clear();
+    buffers.hasScrolled = false;
 }
 
 void PresentWholeSurface(SurfaceState& surface) {
     if (!CheckSurfaceSize(surface)) return;
+    if (surface.buffers->hasScrolled) return RenderSurface(surface);
     Blitter::CopyToWindow(surface.buffers->screen, surface.buffers->size, Blitter::NewWindowTarget(surface.control));
 }
 

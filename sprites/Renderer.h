@@ -7,7 +7,7 @@
 // May raise PaintTile.
 void RenderSurface(SurfaceState& surface);
 
-// Shows the screen buffer as it is. May raise PaintTile.
+// Shows the last frame again, or a new one if the view has scrolled since. May raise PaintTile.
 void PresentWholeSurface(SurfaceState& surface);
 
 // Takes the sprite off the screen buffer at once. Those that it overlapped are mended by the next frame.

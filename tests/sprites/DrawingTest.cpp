@@ -68,6 +68,10 @@ TEST_F(DrawingTest, RedrawShowsTheLastFrameAndNothingAtDesignTime) {
     EXPECT_EQ(CopiedBy([&] { surface.Redraw(); }), kBounds);
     EXPECT_TRUE(surface.Pixels() == frame);
 
+    surface.Set("ScrollX", 30);
+    surface.Redraw();
+    EXPECT_EQ(surface.Pixels().At(20, 0), kRed);
+
     host.inRuntime = false;
     EXPECT_EQ(CopiedBy([&] { surface.Redraw(); }), Rect());
 }
