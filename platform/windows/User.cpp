@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
+#include <vector>
 
 #include "platform/windows/GdiObjects.h"
 #include "platform/windows/Simulation.h"
@@ -14,23 +14,38 @@ struct Window {
     std::shared_ptr<windows::Bitmap> pixels;
 };
 
-std::map<std::string, WNDPROC> procedures;  // By class name.
+struct WindowClass {
+    std::string name;
+    WNDPROC procedure;
+};
+
+std::vector<WindowClass> classes;  // A class's atom is its index plus one.
 windows::HandleTable<HWND, Window> openWindows;
 std::deque<MSG> messageQueue;
+
+// A name may be an atom in the place of a pointer.
+const WindowClass* FindClass(const char* name) {
+    if (const auto atom = reinterpret_cast<uintptr_t>(name); atom <= UINT16_MAX) {
+        return atom - 1 < classes.size() ? &classes[atom - 1] : nullptr;
+    }
+    const auto found = std::ranges::find(classes, name, &WindowClass::name);
+    return found == classes.end() ? nullptr : &*found;
+}
 
 }  // namespace
 
 ATOM RegisterClassA(const WNDCLASSA* windowClass) try {
-    const bool added = procedures.emplace(windowClass->lpszClassName, windowClass->lpfnWndProc).second;
-    return added ? static_cast<ATOM>(procedures.size()) : 0;
+    if (FindClass(windowClass->lpszClassName)) return 0;
+    classes.push_back({windowClass->lpszClassName, windowClass->lpfnWndProc});
+    return static_cast<ATOM>(classes.size());
 } catch (const std::exception&) {
     return 0;
 }
 
 HWND CreateWindowExA(DWORD, const char* className, const char*, DWORD, int, int, int width, int height, HWND, HANDLE,
                      HINSTANCE, void*) try {
-    const auto registered = procedures.find(className);
-    const WNDPROC procedure = registered == procedures.end() ? DefWindowProcA : registered->second;
+    const WindowClass* registered = FindClass(className);
+    const WNDPROC procedure = registered ? registered->procedure : DefWindowProcA;
     const auto pixels = std::make_shared<windows::Bitmap>(std::max(width, 0), std::max(height, 0), 32);
     return openWindows.Add(std::make_shared<Window>(Window{procedure, pixels}));
 } catch (const std::exception&) {

@@ -153,7 +153,8 @@ TEST(MissingServiceTest, PrismelCarriesOn) {
             space.Set("Wireframe", false);
             space.Set("FloodLight", 1);
             space.Call("Update");
-            space.Call<Object>("FindPoint", 4, 4);
+            const Object point = space.Call<Object>("FindPoint", 4, 4);
+            EXPECT_TRUE(point || service != "MOXIGetControlHandle") << "picking needs no window";
             if (countsAreKept) space.Call<Object>("FindObject", 4, 4);
             space.MouseDown(4, 4);
             EXPECT_EQ(space.Pixels() == Image(8, 8, kWhite), !neededToDraw.contains(service));

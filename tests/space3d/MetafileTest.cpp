@@ -153,6 +153,12 @@ TEST_F(MetafileTest, TextThatIsCutOffAnywhereStillGivesAShape) {
     EXPECT_EQ(DrawnArea(Render()), 16);
 }
 
+TEST_F(MetafileTest, ALabelOnARootStandsForTheWhole) {
+    ShowAlone("Reference ( 1 ) Translate ( 0 0 -999 ) BeginGroup ( a: DisplayGroup ( ) ) " + Square(2) +
+              " EndGroup ( ) TableOfContents ( x> 2 -1 0 12 1  1 a> )");
+    EXPECT_EQ(DrawnArea(Render()), 16);
+}
+
 TEST_F(MetafileTest, ReferencesMayRepeatAndNestButNotWithoutEnd) {
     const auto tower = [](int levels, int repeats) {
         std::string text = "g0: " + Square(1), entries = " 0 g0>";

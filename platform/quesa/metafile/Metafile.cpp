@@ -1,6 +1,7 @@
 // The structure of 3DMF text: containers, groups, labels and references.
 #include "platform/quesa/metafile/Metafile.h"
 
+#include <set>
 #include <utility>
 
 #include "platform/quesa/metafile/ObjectReaders.h"
@@ -72,11 +73,16 @@ private:
         int nesting = 0;
     };
 
-    // A reference may point ahead, and its table usually stands last.
+    // A reference may point ahead, and its table usually stands last. A label on the root of a container or group
+    // stands for the whole.
     void FindLabelsAndTables() {
         for (size_t i = 0; i < tokens.Count(); ++i) {
             const size_t name = SkipLabels(i);
-            for (; i < name; ++i) labels.emplace(tokens.Text(i), name - 1);
+            if (name == i) continue;
+            const bool isRoot = i >= 2 && (Starts(i - 2, "Container") || Starts(i - 2, "BeginGroup"));
+            const size_t object = isRoot ? i - 2 : name;
+            labelledObjects.insert(object);
+            for (; i < name; ++i) labels.emplace(tokens.Text(i), object);
         }
         try {
             for (size_t i = 0; i < tokens.Count(); ++i) {
@@ -125,11 +131,10 @@ private:
 
     // Nil for an object that is passed over.
     ObjectPtr ReadObject(size_t& position) {
-        const size_t name = SkipLabels(position);
-        const bool isLabelled = std::exchange(position, name) != name;
+        position = SkipLabels(position);
         Reach(++depth);
         weight.Spend(kObjectWeight);
-        ObjectPtr object = isLabelled ? ReadShared(position) : ReadUnlabelled(position);
+        ObjectPtr object = labelledObjects.contains(position) ? ReadShared(position) : ReadUnlabelled(position);
         --depth;
         return object;
     }
@@ -244,7 +249,8 @@ private:
     }
 
     const Tokens tokens;
-    std::map<std::string_view, size_t> labels;  // The position just before the name of the labelled object.
+    std::map<std::string_view, size_t> labels;  // The position of the labelled object's name.
+    std::set<size_t> labelledObjects;
     TableOfContents table;
     std::map<size_t, Labelled> shared;  // By the position of the object's name.
     std::map<std::string_view, ObjectPtr> bareObjects;

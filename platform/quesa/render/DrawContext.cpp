@@ -49,7 +49,6 @@ DrawContext::DrawContext(const Q3Win32DCDrawContextData& data)
       height(std::max(PixelAt(data.common.pane.max.y) - top, 0)),
       clearColor(data.common.clearColor),
       target(data.deviceContext) {
-    Require(target != nullptr, "there is no device context");
     Require(data.common.clearMethod == Q3ClearMethod::WithColor, "unknown clear method");
 }
 
@@ -67,7 +66,7 @@ Frame DrawContext::BeginFrame(float farthestNearness) {
 }
 
 void DrawContext::Present() const {
-    if (backBuffer) BitBlt(target, left, top, width, height, backBuffer->Dc(), 0, 0, SRCCOPY);
+    if (target && backBuffer) BitBlt(target, left, top, width, height, backBuffer->Dc(), 0, 0, SRCCOPY);
 }
 
 }  // namespace quesa

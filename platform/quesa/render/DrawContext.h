@@ -47,7 +47,7 @@ public:
     Q3ColorARGB clearColor;
 
 private:
-    HDC target;
+    HDC target;  // When it is nil, frames are not shown, but picking works.
     std::unique_ptr<BackBuffer> backBuffer;
     std::vector<float> nearnesses;
 };
