@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -100,17 +102,48 @@ std::string NumberedCopies(std::string_view lines, int copies) {
     return text;
 }
 
-double TimeLongScript(int lineCount) {
+// The best of so many runs in a row.
+double TimeLongScript(int lineCount, int runs) {
     const int copies = lineCount / kLinesPerCopy;
     const std::string source = "Dim i, total As Integer\n" + NumberedCopies(kDeclarations, copies) +
                                NumberedCopies(kStatements, copies) + "Print Str(total)\n";
     double best = INFINITY;
-    for (int round = 0; round < 3 * kRounds; ++round) {
+    for (int run = 0; run < runs; ++run) {
         TimeRound(best, 1, [&] {
             if (std::stoi(RunScript(source)) != 3 * copies) throw Error("the long script gave a wrong total");
         });
     }
     return best;
+}
+
+// In a copy of this process, so that no run leaves memory and caches warm for the next.
+double TimeFirstRun(int lineCount) {
+    int ends[2];
+    if (pipe(ends) != 0) throw Error("cannot make a pipe");
+    std::fflush(stdout);
+    double time = 0;
+    if (fork() == 0) {
+        time = TimeLongScript(lineCount, 1);
+        _exit(write(ends[1], &time, sizeof time) != sizeof time);
+    }
+    close(ends[1]);
+    const bool answered = read(ends[0], &time, sizeof time) == sizeof time;
+    close(ends[0]);
+    wait(nullptr);
+    if (!answered) throw Error("the long script could not be timed");
+    return time;
+}
+
+void CompareLengths() {
+    constexpr int kShort = 10'000, kLong = 100'000, kRuns = 7;
+    double shorter = INFINITY, longer = INFINITY;
+    for (int run = 0; run < kRuns; ++run) {
+        shorter = std::min(shorter, TimeFirstRun(kShort));
+        longer = std::min(longer, TimeFirstRun(kLong));
+    }
+    PrintRow("Compiling and running 100,000 lines", longer, "10,000 lines", shorter, 15.0);
+    shorter = TimeLongScript(kShort, kRuns);
+    PrintRow("The same, over and over in one process", TimeLongScript(kLong, kRuns), "10,000 lines", shorter, 15.0);
 }
 
 // The peak is that of the whole process so far, so this comes first.
@@ -127,9 +160,8 @@ void Compare() {
     Host host;
     host.Load("Quillet");
     MeasureMemory();
+    CompareLengths();
     CompareWithLua();
-    const double shorter = TimeLongScript(10'000);
-    PrintRow("Compiling and running 100,000 lines", TimeLongScript(100'000), "10,000 lines", shorter, 15.0);
 }
 
 }  // namespace
