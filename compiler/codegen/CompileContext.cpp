@@ -9,7 +9,7 @@ void CompileContext::SemanticError(CompileError number) {
 }
 
 Block CompileContext::NewBlock(const Operand& result) const {
-    return MakeRef<CodeBlockNode>(scanner.CurrentLine(), result);
+    return MakeRef<CodeBlockNode>(*program.arena, scanner.CurrentLine(), result);
 }
 
 Operand CompileContext::InternName(const ScriptString& name) {

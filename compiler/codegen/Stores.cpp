@@ -52,11 +52,7 @@ void EmitClear(CompileContext& context, const Operand& place, CodeBlockNode& blo
 
 // Objects go first, in the order of their declaration, so that their destructors still find the strings and arrays.
 void EmitScopeCleanup(CompileContext& context, const Scope& scope, CodeBlockNode& block) {
-    OperandList owners;
-    for (const IrSymbol& symbol : scope.Symbols()) {
-        if (symbol.role == SymbolRole::Variable) owners.push_back(Operand::Variable(symbol));
-    }
-
+    const OperandList owners = scope.Variables();
     for (const TypeKind kind : {TypeKind::Object, TypeKind::String}) {
         for (const Operand& owner : owners) {
             if (owner.Kind() == kind) EmitRelease(context, owner, block);

@@ -30,8 +30,8 @@ void PatchPendingJumps(std::list<TacInstruction*>& jumps, const Operand& label) 
     jumps.clear();
 }
 
-template <typename T>
-void MoveToEnd(std::list<T>& source, std::list<T>& destination) {
+template <typename List>
+void MoveToEnd(List& source, List& destination) {
     destination.splice(destination.end(), source);
 }
 

@@ -4,13 +4,12 @@
 #include "compiler/model/IntrinsicId.h"
 #include "compiler/model/TacInstruction.h"
 
-using OperandList = std::vector<Operand>;
-
 // A run of three-address code, and the operand in which it leaves its value, if it has one.
 class CodeBlockNode final : public SemBase {
 public:
     // Every instruction is stamped with the line that `scannerLine` holds when it is emitted.
-    CodeBlockNode(const int32_t& scannerLine, Operand value) : result(std::move(value)), currentLine(scannerLine) {}
+    CodeBlockNode(CodeArena& arena, const int32_t& scannerLine, const Operand& value)
+        : result(value), currentLine(scannerLine), instructions(&arena) {}
 
     Operand GetOperand() const override { return result; }
     CodeBlockNode* AsCode() override { return this; }

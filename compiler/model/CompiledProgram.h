@@ -44,8 +44,10 @@ struct CompiledProgram {
     SmartRef<DeclContainer> declarations;
     mxcSimpleVector<SmartRef<Scope>> scopes;  // The global scope first.
 
+    SmartRef<CodeArena> arena = MakeRef<CodeArena>();
+
     // The main program up to its Stop, then the routines, each from its label to its Retrn.
-    TacInstructionList code;
+    TacInstructionList code{arena.Get()};
 
     mxcSimpleVector<ErrorRecord> errors;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "compiler/model/TypeDescriptor.h"
 
 // The kind of a scope, which is also the storage class of its variables.
@@ -85,6 +87,8 @@ private:
     TypeKind constantKind = TypeKind::None;
     bool isVariable = false;
 };
+
+using OperandList = std::vector<Operand>;
 
 inline const Operand EmptyOperand = {};
 inline const Operand ConstZero = Operand::Integer(0);

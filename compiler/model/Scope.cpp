@@ -1,12 +1,11 @@
 #include "compiler/model/Scope.h"
 
 IrSymbol& Scope::AddSymbol(const ScriptString& name, SymbolRole role) {
-    Scope* global = this;
-    while (global->parent) global = global->parent;
-    IrSymbol& symbol = symbols.emplace_back();
-    symbol.number = global->programSymbolCount++;
+    IrSymbol& symbol = programSymbols->emplace_back();
+    symbol.number = static_cast<uint32_t>(programSymbols->size() - 1);
     symbol.storageClass = kind;
     symbol.role = role;
+    if (role == SymbolRole::Variable) variables.push_back(Operand::Variable(symbol));
     if (!name.IsEmpty()) symbolsByName.Add(name, &symbol);
     return symbol;
 }

@@ -5,12 +5,16 @@
 
 #include "compiler/model/NameTable.h"
 #include "compiler/model/Operand.h"
+#include "engine/core/SmartRef.h"
 
 // The variables and constants of the whole program, of one routine, or of one class.
 class Scope {
 public:
     Scope(ScopeKind scopeKind, Scope* parentScope, int32_t scopeNumber)
-        : kind(scopeKind), parent(parentScope), number(scopeNumber) {}
+        : kind(scopeKind),
+          parent(parentScope),
+          number(scopeNumber),
+          programSymbols(parent ? parent->programSymbols : MakeRef<std::deque<IrSymbol>>()) {}
 
     // A name is declared before its type has been read, so the symbol gets its place from SetSymbolType. An empty name
     // makes a symbol that no lookup finds.
@@ -29,21 +33,21 @@ public:
     // Here or in an enclosing scope.
     std::optional<Operand> FindConstant(const ScriptString& name) const;
 
-    // In the order of their declaration, temporaries included.
-    const std::deque<IrSymbol>& Symbols() const { return symbols; }
+    // The symbols whose values the scope releases, in the order of their declaration.
+    const OperandList& Variables() const { return variables; }
     int32_t ByteSize() const { return byteSize; }
 
-    // Of the global scope: how many symbols it and all the scopes inside it have.
-    uint32_t ProgramSymbolCount() const { return programSymbolCount; }
+    // Of all the scopes together.
+    size_t ProgramSymbolCount() const { return programSymbols->size(); }
 
     const ScopeKind kind;
     Scope* const parent;
     const int32_t number;  // Its index among the program's scopes.
 
 private:
-    std::deque<IrSymbol> symbols;  // They never move.
+    const SmartRef<std::deque<IrSymbol>> programSymbols;  // Shared by all scopes. A symbol never moves.
+    OperandList variables;
     NameTable<const IrSymbol*> symbolsByName;
     NameTable<Operand> constants;
     int32_t byteSize = 0;
-    uint32_t programSymbolCount = 0;
 };

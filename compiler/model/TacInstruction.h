@@ -3,6 +3,7 @@
 
 #include <list>
 
+#include "compiler/model/CodeArena.h"
 #include "compiler/model/Operand.h"
 
 // Name and mnemonic of each opcode, in numerical order. The I, i, D and d forms work on 32-bit integers and on Doubles;
@@ -97,5 +98,6 @@ struct TacInstruction {
     bool IsRoutineLabel() const { return opcode == Opcode::Label && a.Kind() == TypeKind::String; }
 };
 
-// A list, so that code moves from block to block in constant time however deeply the statements nest.
-using TacInstructionList = std::list<TacInstruction>;
+// A list, so that code moves from block to block in constant time however deeply the statements nest. All the
+// lists of one program share its CodeArena.
+using TacInstructionList = std::pmr::list<TacInstruction>;

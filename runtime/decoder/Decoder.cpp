@@ -23,10 +23,15 @@ void Improve(RoutineSteps& routine) {
 
 }  // namespace
 
-DecodedProgram Decode(const CompiledProgram& program, const BuiltinLibrary& library) {
+DecodedProgram Decode(const CompiledProgram& program, const BuiltinLibrary& library, bool improving) {
     DecodedProgram decoded;
-    std::vector<RoutineSteps> routines = Lower(program, library, decoded.stringConstants);
-    for (RoutineSteps& routine : routines) Improve(routine);
-    Link(routines, program.scopes[0]->ByteSize(), decoded);
+    Lowering lowering(program, library, decoded.stringConstants);
+    Linker linker(decoded, lowering.RoutineCount(), program.scopes[0]->ByteSize());
+    for (size_t index = 0; index < lowering.RoutineCount(); ++index) {
+        RoutineSteps routine = lowering.Lower(index);
+        if (improving) Improve(routine);
+        linker.Link(index, routine);
+    }
+    linker.ShortcutCalls();
     return decoded;
 }

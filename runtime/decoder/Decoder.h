@@ -17,5 +17,6 @@ struct BuiltinLibrary {
     Builtin (*findRoutine)(std::string_view name);
 };
 
-// For a program without errors. The result does not refer to it.
-DecodedProgram Decode(const CompiledProgram& program, const BuiltinLibrary& library);
+// For a program without errors. The result does not refer to it. Code that is not improved is slower, and shows
+// what the improved code must do.
+DecodedProgram Decode(const CompiledProgram& program, const BuiltinLibrary& library, bool improving = true);

@@ -4,7 +4,6 @@
 
 #include "compiler/model/ObjectLayout.h"
 #include "engine/core/Assertion.h"
-#include "runtime/decoder/Places.h"
 
 namespace {
 
@@ -392,10 +391,9 @@ private:
 
 }  // namespace
 
-std::vector<RoutineSteps> Lower(const CompiledProgram& program, const BuiltinLibrary& library,
-                                std::vector<ScriptString>& stringConstants) {
-    std::vector<std::vector<const TacInstruction*>> bodies(1);
-    NameTable<FunctionReference> routineNumbers;
+Lowering::Lowering(const CompiledProgram& program, const BuiltinLibrary& builtins,
+                   std::vector<ScriptString>& stringConstants)
+    : library(builtins), bodies(1), places(program.scopes[0]->ProgramSymbolCount(), stringConstants) {
     for (const TacInstruction& instruction : program.code) {
         if (instruction.IsRoutineLabel()) {
             routineNumbers.Add(instruction.a.Text(), static_cast<FunctionReference>(bodies.size()));
@@ -404,12 +402,8 @@ std::vector<RoutineSteps> Lower(const CompiledProgram& program, const BuiltinLib
             bodies.back().push_back(&instruction);
         }
     }
+}
 
-    Places places(program.scopes[0]->ProgramSymbolCount(), stringConstants);
-    std::vector<RoutineSteps> routines;
-    routines.reserve(bodies.size());
-    for (const auto& body : bodies) {
-        routines.push_back(RoutineLowering(body, routineNumbers, library, places).Lower(routines.empty()));
-    }
-    return routines;
+RoutineSteps Lowering::Lower(size_t routine) {
+    return RoutineLowering(bodies[routine], routineNumbers, library, places).Lower(routine == 0);
 }

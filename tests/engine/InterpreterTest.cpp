@@ -38,13 +38,13 @@ protected:
     }
 
     const int32_t line = 0;
-    CodeBlockNode code{line, {}};
+    CompiledProgram program;
+    CodeBlockNode code{*program.arena, line, {}};
 
 private:
     void Print(std::string_view text) override { log += text; }
     void ReportRuntimeError(RuntimeErrorCode error, int32_t) override { log += Error(error); }
 
-    CompiledProgram program;
     std::string log;
 };
 

@@ -10,8 +10,6 @@
 #include "compiler/Compiler.h"
 #include "runtime/Machine.h"
 #include "runtime/builtins/InterpretIntrinsics.h"
-#include "runtime/decoder/Linker.h"
-#include "runtime/decoder/Lowering.h"
 #include "tests/support/FailingAllocator.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -47,12 +45,6 @@ std::optional<std::string> RunBriefly(const DecodedProgram& program) {
         return recorder.log + "error " + std::to_string(static_cast<int>(error)) + " at " + std::to_string(line);
     }
     return std::nullopt;
-}
-
-DecodedProgram DecodePlainly(const CompiledProgram& compiled) {
-    DecodedProgram decoded;
-    Link(Lower(compiled, GetBuiltinLibrary(), decoded.stringConstants), compiled.scopes[0]->ByteSize(), decoded);
-    return decoded;
 }
 
 // The hash of an object is its address.
@@ -104,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!compiled.errors.IsEmpty()) return 0;
 
     const DecodedProgram improved = Decode(compiled, GetBuiltinLibrary());
-    const DecodedProgram plain = DecodePlainly(compiled);
+    const DecodedProgram plain = Decode(compiled, GetBuiltinLibrary(), false);
     allocationFails = [](size_t wanted) { return wanted > kLargestAllocation; };
     const auto first = RunBriefly(improved);
     const auto second = RunBriefly(plain);
