@@ -270,7 +270,7 @@ inherits_clause
     ;
 
 implements_clause
-    : TK_IMPLEMENTS IDENTIFIER ENDL                     { CheckImplements(context, $2); }
+    : TK_IMPLEMENTS IDENTIFIER ENDL                     { CompileImplements(context, $2); }
     ;
 
 method_sub

@@ -93,8 +93,7 @@ bool IsArrayMethodName(const ScriptString& name) {
     return FindEmitter(name) != nullptr;
 }
 
-Node CompileArrayMethod(CompileContext& context, const Node& array, const ScriptString& name,
-                        const NodeList& arguments) {
+Node EmitArrayMethod(CompileContext& context, const Node& array, const ScriptString& name, const NodeList& arguments) {
     const TypeDescriptor type = TypeOf(array).ValueType();
     if (type.count > 1) context.SemanticError(ErrTooManyIndices);
     const Block block = context.NewBlock();

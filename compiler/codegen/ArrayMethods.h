@@ -5,5 +5,4 @@
 
 bool IsArrayMethodName(const ScriptString& name);
 
-Node CompileArrayMethod(CompileContext& context, const Node& array, const ScriptString& name,
-                        const NodeList& arguments);
+Node EmitArrayMethod(CompileContext& context, const Node& array, const ScriptString& name, const NodeList& arguments);

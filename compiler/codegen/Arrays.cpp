@@ -81,7 +81,7 @@ Node CompileRedimStatement(CompileContext& context, const Node& name, const Node
     return block;
 }
 
-Node CompileArrayElementRef(CompileContext& context, const Node& array, const NodeList& indexes) {
+Node EmitArrayElementRef(CompileContext& context, const Node& array, const NodeList& indexes) {
     const Block block = context.NewBlock();
     const Operand handle = EmitArray(context, array, *block);
     block->result = EmitFindElement(context, handle, EmitArrayIndexes(context, handle, indexes, *block), *block);
@@ -89,7 +89,7 @@ Node CompileArrayElementRef(CompileContext& context, const Node& array, const No
 }
 
 // The element is looked up last, because computing the value may resize the array.
-Node CompileArrayElementAssign(CompileContext& context, const Node& array, const NodeList& indexes, const Node& value) {
+Node EmitArrayElementAssign(CompileContext& context, const Node& array, const NodeList& indexes, const Node& value) {
     const Block block = context.NewBlock();
     const Operand handle = EmitArray(context, array, *block);
     const OperandList position = EmitArrayIndexes(context, handle, indexes, *block);

@@ -9,10 +9,10 @@ Node DeclareArray(CompileContext& context, const Node& name, const Node& bounds,
 Node CompileRedimStatement(CompileContext& context, const Node& name, const Node& bounds);
 
 // array(indexes) as a reference, which is valid only until the array next changes its size.
-Node CompileArrayElementRef(CompileContext& context, const Node& array, const NodeList& indexes);
+Node EmitArrayElementRef(CompileContext& context, const Node& array, const NodeList& indexes);
 
 // array(indexes) = value
-Node CompileArrayElementAssign(CompileContext& context, const Node& array, const NodeList& indexes, const Node& value);
+Node EmitArrayElementAssign(CompileContext& context, const Node& array, const NodeList& indexes, const Node& value);
 
 // Dimensions count from 1.
 Operand EmitUpperBound(CompileContext& context, const Operand& array, int32_t dimension, CodeBlockNode& block);

@@ -87,7 +87,7 @@ void EmitTransfer(CompileContext& context, const MethodDecl& routine, const Oper
 
 }  // namespace
 
-Node CompileRoutineCall(CompileContext& context, const MethodDecl& routine, const NodeList& arguments, Usage usage) {
+Node EmitRoutineCall(CompileContext& context, const MethodDecl& routine, const NodeList& arguments, Usage usage) {
     const TypeKind resultKind = routine.type.kind;
     if (usage == Usage::Statement && resultKind != TypeKind::None) context.SemanticError(ErrValueAsStatement);
 
@@ -119,7 +119,7 @@ Node CompileEventRaise(CompileContext& context, const MethodDecl& event, const N
     target->Emit(Opcode::IfNEi, target->result, ConstZero, hasTarget);
     target->Store(raiser, target->result);
     target->Label(hasTarget);
-    return CompileRoutineCall(context, event, Prepended(target, Prepended(context.NewBlock(raiser), arguments)), usage);
+    return EmitRoutineCall(context, event, Prepended(target, Prepended(context.NewBlock(raiser), arguments)), usage);
 }
 
 void EmitNilCheck(CompileContext& context, const Operand& object, CodeBlockNode& block) {

@@ -7,8 +7,8 @@
 enum class Usage { Value, Statement };
 
 // The arguments of a method start with its object.
-Node CompileRoutineCall(CompileContext& context, const MethodDecl& routine, const NodeList& arguments,
-                        Usage usage = Usage::Value);
+Node EmitRoutineCall(CompileContext& context, const MethodDecl& routine, const NodeList& arguments,
+                     Usage usage = Usage::Value);
 
 // `object` must stay the same while the arguments are computed.
 Node CompileEventRaise(CompileContext& context, const MethodDecl& event, const Node& object, const NodeList& arguments,

@@ -155,7 +155,7 @@ void EmitClassExit(CompileContext& context, const ClassDecl& declaration, CodeBl
     const NodeList arguments = {context.NewBlock(self)};
     if (const MethodDecl* destructor =
             ResolveOverload(context, declaration.FindMethods(DestructorName(declaration.name)), arguments)) {
-        block.Append(CompileRoutineCall(context, *destructor, arguments));
+        block.Append(EmitRoutineCall(context, *destructor, arguments));
     }
     EmitScopeCleanup(context, fields, block);
     if (declaration.superclass) block.Call(ExitRoutineName(declaration.superclass->name), {self});

@@ -39,7 +39,7 @@ void CheckInherits(CompileContext& context, const Node& name) {
     if (!parent || parent->isInterface) context.SemanticError(parent ? ErrInheritsInterface : ErrUnknownName);
 }
 
-void CheckImplements(CompileContext& context, const Node& name) {
+void CompileImplements(CompileContext& context, const Node& name) {
     const ClassDecl* implemented = context.Declarations().FindClass(name->GetText());
     if (!implemented || !implemented->isInterface) {
         return context.SemanticError(implemented ? ErrNotInterface : ErrUnknownName);

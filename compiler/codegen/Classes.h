@@ -8,7 +8,7 @@ void BeginClass(CompileContext& context, const Node& name);
 void BeginInterface(CompileContext& context, const Node& name);
 
 void CheckInherits(CompileContext& context, const Node& name);
-void CheckImplements(CompileContext& context, const Node& name);
+void CompileImplements(CompileContext& context, const Node& name);
 
 Node CompileClassDefinition(CompileContext& context, const Node& members);
 Node CompileInterfaceDefinition(CompileContext& context);

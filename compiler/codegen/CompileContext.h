@@ -6,8 +6,8 @@
 
 // The state of one compile, and the services that all generators share.
 //
-// A generator named Compile... builds a construct and returns its block; one named Emit... adds to the block that it
-// is given. An error never stops a generator: it goes on with what it has, and the grammar ends the parse.
+// A generator either builds a construct and returns its block, or adds to the block that it is given. An error never
+// stops a generator: it goes on with what it has, and the grammar ends the parse.
 class CompileContext {
 public:
     // The program's declarations are complete.

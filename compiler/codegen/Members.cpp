@@ -65,7 +65,7 @@ Node CompilePinnedObject(CompileContext& context, const Node& object) {
 }
 
 // The object is pinned when script code may run before the reference, or the array behind it, has been used.
-Node CompileFieldReference(CompileContext& context, const Node& object, const PropertyDecl& field, bool usedLate) {
+Node EmitFieldReference(CompileContext& context, const Node& object, const PropertyDecl& field, bool usedLate) {
     const Block block = context.NewBlock(context.NewTemporary(TypeDescriptor::ReferenceTo(field.type)));
     const bool pins = usedLate || field.type.kind == TypeKind::Array;
     const Operand base = EmitValue(context, pins ? CompilePinnedObject(context, object) : object, *block);
@@ -98,14 +98,14 @@ Node CompileMemberAccess(CompileContext& context, const Node& object, const Node
                                  usage);
     }
     if (const MethodDecl* method = members.FindMethod(arguments)) {
-        return CompileRoutineCall(context, *method, Prepended(members.CheckedObject(), arguments), usage);
+        return EmitRoutineCall(context, *method, Prepended(members.CheckedObject(), arguments), usage);
     }
     if (const PropertyDecl* field = members.FindField()) {
-        const Node reference = CompileFieldReference(context, members.CheckedObject(), *field, false);
-        return arguments.empty() ? reference : CompileArrayElementRef(context, reference, arguments);
+        const Node reference = EmitFieldReference(context, members.CheckedObject(), *field, false);
+        return arguments.empty() ? reference : EmitArrayElementRef(context, reference, arguments);
     }
     if (TypeOf(object).ValueKind() == TypeKind::Array && IsArrayMethodName(name->GetText())) {
-        return CompileArrayMethod(context, object, name->GetText(), arguments);
+        return EmitArrayMethod(context, object, name->GetText(), arguments);
     }
     return CompileIdentifier(context, name, Prepended(object, arguments), usage);
 }
@@ -115,11 +115,11 @@ Node CompileMemberAssignment(CompileContext& context, const Node& object, const 
     const MemberFinder members(context, object, name);
     const NodeList withValue = Appended(arguments, value);
     if (const MethodDecl* method = members.FindMethod(withValue)) {
-        return CompileRoutineCall(context, *method, Prepended(members.CheckedObject(), withValue));
+        return EmitRoutineCall(context, *method, Prepended(members.CheckedObject(), withValue));
     }
     if (const PropertyDecl* field = members.FindField()) {
-        const Node reference = CompileFieldReference(context, members.CheckedObject(), *field, MayRunScript(value));
-        if (!arguments.empty()) return CompileArrayElementAssign(context, reference, arguments, value);
+        const Node reference = EmitFieldReference(context, members.CheckedObject(), *field, MayRunScript(value));
+        if (!arguments.empty()) return EmitArrayElementAssign(context, reference, arguments, value);
         const Block block = context.NewBlock();
         EmitTypedStore(context, block->Append(reference), value, *block);
         return block;
@@ -144,7 +144,7 @@ Node CompileNew(CompileContext& context, const Node& classType, const NodeList& 
 
     const NodeList withObject = Prepended(context.NewBlock(object), arguments);
     if (const MethodDecl* constructor = FindConstructor(context, *created, withObject)) {
-        block->Append(CompileRoutineCall(context, *constructor, withObject));
+        block->Append(EmitRoutineCall(context, *constructor, withObject));
     }
     return block;
 }

@@ -14,11 +14,11 @@ Node TryRoutineCall(CompileContext& context, const ScriptString& name, const Nod
     if (context.currentClass) {
         const NodeList withSelf = Prepended(SelfNode(context), arguments);
         if (const MethodDecl* method = ResolveOverload(context, context.currentClass->FindMethods(name), withSelf)) {
-            return CompileRoutineCall(context, *method, withSelf, usage);
+            return EmitRoutineCall(context, *method, withSelf, usage);
         }
     }
     const MethodDecl* routine = ResolveOverload(context, context.Declarations().FindGlobalMethods(name), arguments);
-    return routine ? CompileRoutineCall(context, *routine, arguments, usage) : nullptr;
+    return routine ? EmitRoutineCall(context, *routine, arguments, usage) : nullptr;
 }
 
 bool NamesRoutine(const CompileContext& context, const ScriptString& name) {
@@ -27,7 +27,7 @@ bool NamesRoutine(const CompileContext& context, const ScriptString& name) {
 }
 
 Node Indexed(CompileContext& context, const Node& variable, const NodeList& indexes) {
-    return indexes.empty() ? variable : CompileArrayElementRef(context, variable, indexes);
+    return indexes.empty() ? variable : EmitArrayElementRef(context, variable, indexes);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Node CompileIdentifier(CompileContext& context, const Node& name, const NodeList
 
 Node CompileAssignment(CompileContext& context, const Node& name, const NodeList& indexes, const Node& value) {
     if (const Node variable = VariableNode(context, name)) {
-        if (!indexes.empty()) return CompileArrayElementAssign(context, variable, indexes, value);
+        if (!indexes.empty()) return EmitArrayElementAssign(context, variable, indexes, value);
         const Block block = context.NewBlock();
         EmitTypedStore(context, variable->GetOperand(), value, *block);
         return block;

@@ -15,7 +15,7 @@ constexpr const char* kMe = "me";
 
 bool StartsWithRoutineLabel(const Node& item) {
     CodeBlockNode* code = item->AsCode();
-    return code && !code->Instructions().empty() && code->Instructions().front().IsRoutineLabel();
+    return code && !code->GetInstructions().empty() && code->GetInstructions().front().IsRoutineLabel();
 }
 
 OperandList ParameterVariables(const Scope& scope, const Node& declared) {
@@ -59,17 +59,21 @@ void EmitZeroResult(const CompileContext& context, CodeBlockNode& block) {
     if (kind != TypeKind::None) block.Emit(Opcode::Rval, Operand::Zero(kind));
 }
 
+void DeclareSelfAndMe(CompileContext& context, bool handlesEvent) {
+    const TypeDescriptor type = TypeDescriptor::ForClass(context.currentClass->name);
+    context.CurrentScope().AddSymbol(kSelf, SymbolRole::Variable, type);
+    if (handlesEvent) context.CurrentScope().AddSymbol(kMe, SymbolRole::Variable, type);
+}
+
 }  // namespace
 
 void BeginRoutineBody(CompileContext& context, const Node& resultType, bool handlesEvent) {
     context.routineResultType = TypeOf(resultType);
-    if (!context.currentClass) {
-        if (handlesEvent) context.SemanticError(ErrHandlesOutsideClass);
-        return;
+    if (context.currentClass) {
+        DeclareSelfAndMe(context, handlesEvent);
+    } else if (handlesEvent) {
+        context.SemanticError(ErrHandlesOutsideClass);
     }
-    const TypeDescriptor type = TypeDescriptor::ForClass(context.currentClass->name);
-    context.CurrentScope().AddSymbol(kSelf, SymbolRole::Variable, type);
-    if (handlesEvent) context.CurrentScope().AddSymbol(kMe, SymbolRole::Variable, type);
 }
 
 Node SelfNode(CompileContext& context) {
@@ -153,5 +157,5 @@ void AssembleProgram(CompileContext& context, const Node& topLevelItems, const N
     EmitScopeCleanup(context, context.GlobalScope(), *block);
     block->Emit(Opcode::Stop);
     AppendRoutines(items, *block);
-    context.program.code = std::move(block->Instructions());
+    context.program.code = std::move(block->GetInstructions());
 }

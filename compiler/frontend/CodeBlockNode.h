@@ -16,7 +16,7 @@ public:
 
     // Moves the node's code, if it has any, to the end of this block, and returns the node's value.
     Operand Append(const Node& node);
-    TacInstructionList& Instructions() { return instructions; }
+    TacInstructionList& GetInstructions() { return instructions; }
 
     // Whether running it can run code that the script's author wrote: a routine, a handler, a destructor.
     bool MayRunScript() const { return mayRunScript; }

@@ -35,7 +35,7 @@ public:
 
     // The symbols whose values the scope releases, in the order of their declaration.
     const OperandList& Variables() const { return variables; }
-    int32_t ByteSize() const { return byteSize; }
+    int32_t ScopeByteSize() const { return byteSize; }
 
     // Of all the scopes together.
     size_t ProgramSymbolCount() const { return programSymbols->size(); }

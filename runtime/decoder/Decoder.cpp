@@ -26,7 +26,7 @@ void Improve(RoutineSteps& routine) {
 DecodedProgram Decode(const CompiledProgram& program, const BuiltinLibrary& library, bool improving) {
     DecodedProgram decoded;
     Lowering lowering(program, library, decoded.stringConstants);
-    Linker linker(decoded, lowering.RoutineCount(), program.scopes[0]->ByteSize());
+    Linker linker(decoded, lowering.RoutineCount(), program.scopes[0]->ScopeByteSize());
     for (size_t index = 0; index < lowering.RoutineCount(); ++index) {
         RoutineSteps routine = lowering.Lower(index);
         if (improving) Improve(routine);

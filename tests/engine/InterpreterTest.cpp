@@ -28,7 +28,7 @@ protected:
 
     // Runs what has been emitted since the last call. Gives what it printed, and its error as "!CODE".
     std::string Run() {
-        program.code = std::move(code.Instructions());
+        program.code = std::move(code.GetInstructions());
         TacInterpreter(MakeRef<DecodedProgram>(Decode(program, GetBuiltinLibrary())), *this).ExecuteToEnd();
         return std::exchange(log, {});
     }
