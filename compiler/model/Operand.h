@@ -90,7 +90,6 @@ private:
 
 using OperandList = std::vector<Operand>;
 
-inline const Operand EmptyOperand = {};
 inline const Operand ConstZero = Operand::Integer(0);
 inline const Operand ConstOne = Operand::Integer(1);
 inline const Operand ConstTrue = Operand::Boolean(true);

@@ -87,10 +87,6 @@ inline const char* StringText(const ScriptString& string) {
     return string.View().data();
 }
 
-inline int32_t CStringLength(const char* text) {
-    return static_cast<int32_t>(std::string_view(text).size());
-}
-
 // Gives the string a record of its own, and returns its `length` bytes for the caller to fill. A length of 0 or less
 // makes it empty.
 char* StringAllocate(ScriptString& string, int64_t length);
