@@ -76,12 +76,9 @@ void Precompile(HostObject instance) {
     });
 }
 
-// The host alone gives this flag a meaning.
-constexpr int32_t kStatusFlags = 2;
-
 PropertyDefinition properties[] = {
-    {nullptr, "State", "Integer", kStatusFlags, DirectAccess(), DirectAccess(), offsetof(MxScriptData, state)},
-    {nullptr, "CurrentLineNumber", "Integer", kStatusFlags, DirectAccess(), nullptr,
+    {nullptr, "State", "Integer", kRunTimeOnly, DirectAccess(), DirectAccess(), offsetof(MxScriptData, state)},
+    {nullptr, "CurrentLineNumber", "Integer", kRunTimeOnly, DirectAccess(), nullptr,
      offsetof(MxScriptData, currentLineNumber)},
     {nullptr, "Source", "String", 0, DirectAccess(), Callback<SetSourceProperty>(), offsetof(MxScriptData, source)},
     {nullptr, "EncodingFont", "String", 0, DirectAccess(), DirectAccess(), offsetof(MxScriptData, encodingFont)},

@@ -14,6 +14,9 @@ inline HostFunction DirectAccess() {
     return reinterpret_cast<HostFunction>(~uintptr_t{0});
 }
 
+// A flag of a property, for one that is of use only while the application runs. The host alone gives it a meaning.
+inline constexpr int32_t kRunTimeOnly = 2;
+
 struct PropertyDefinition {
     const char* group = nullptr;
     const char* name = nullptr;

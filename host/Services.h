@@ -47,6 +47,13 @@ HOST_SERVICE(GetControlBounds, void(HostObject control, HostRect* bounds));
 HOST_SERVICE(lockPictureDescription, void(HostObject picture, PictureDescription* description));
 HOST_SERVICE(unlockPictureDescription, void(HostObject picture));
 
+// Without area when the host does not tell.
+inline HostRect BoundsOf(HostObject control) {
+    HostRect bounds;
+    GetControlBounds(control, &bounds);
+    return bounds;
+}
+
 // The application's handler of an event, or nil when it has none. `Signature` starts with the instance.
 template <typename Signature>
 Signature* FindHandler(HostObject instance, const EventDefinition& event) {

@@ -62,7 +62,7 @@ void EnsureCapacity(RunState& run, Address array, uint32_t bytes) {
 
 void MoveBytes(RunState& run, Address from, Address to, uint32_t length) {
     if (length == 0) return;
-    std::memmove(run.memory.Bytes(to, length), run.memory.Bytes(from, length), length);
+    run.memory.Copy(from, to, length);
     run.Spend(length);
 }
 

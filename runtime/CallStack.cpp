@@ -56,7 +56,6 @@ Address CallStack::MoveToNextSegment(Address arguments, const Routine& callee) {
     Address& segment = segmentAfter[segmentEnd];
     if (!segment) Grow(segmentSize, [&] { segment = memory.Allocate(segmentSize); });
     segmentEnd = segment + segmentSize;
-    const uint32_t length = callee.parameterCount * kSlotSize;
-    std::memmove(memory.Bytes(segment, length), memory.Bytes(arguments, length), length);
+    memory.Copy(arguments, segment, callee.parameterCount * kSlotSize);
     return segment;
 }

@@ -31,6 +31,11 @@ public:
         return base + address;
     }
 
+    // The two places may overlap.
+    void Copy(Address from, Address to, uint32_t length) const {
+        std::memmove(Bytes(to, length), Bytes(from, length), length);
+    }
+
     template <typename Record>
     Record& At(Address address, RuntimeErrorCode error = RuntimeErrorCode::InvalidAddress) const {
         static_assert(alignof(Record) == 4);

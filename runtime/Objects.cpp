@@ -9,10 +9,6 @@ uint32_t CheckedSize(uint64_t size) {
     return static_cast<uint32_t>(size);
 }
 
-void CopyWithin(const Memory& memory, Address from, Address to, uint32_t length) {
-    std::memmove(memory.Bytes(to, length), memory.Bytes(from, length), length);
-}
-
 bool DescendsFrom(RunState& run, Address classHandle, Address ancestor) {
     // A class is made after its parent and never freed, so the chain cannot be longer than this unless it is damaged.
     constexpr int32_t kLongestChain = 1 << 24;
@@ -56,10 +52,10 @@ Address CreateClass(RunState& run, Address parent, uint32_t methodCount, uint32_
     descriptor.interfaceCount = interfaceCount;
     if (parent) {
         const auto& inherited = memory.At<ClassDescriptor>(parent);
-        CopyWithin(memory, inherited.methodTable, descriptor.methodTable,
-                   std::min(inherited.methodCount, methodCount) * sizeof(MethodTableEntry));
-        CopyWithin(memory, parent + sizeof(ClassDescriptor), handle + sizeof(ClassDescriptor),
-                   std::min(inherited.interfaceCount, interfaceCount) * sizeof(InterfaceEntry));
+        memory.Copy(inherited.methodTable, descriptor.methodTable,
+                    std::min(inherited.methodCount, methodCount) * sizeof(MethodTableEntry));
+        memory.Copy(parent + sizeof(ClassDescriptor), handle + sizeof(ClassDescriptor),
+                    std::min(inherited.interfaceCount, interfaceCount) * sizeof(InterfaceEntry));
     }
     return handle;
 }

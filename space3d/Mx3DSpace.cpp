@@ -13,12 +13,6 @@ View3D& Self(HostObject control) {
     return GetControlData<View3D>(control, mx3DSpaceControl);
 }
 
-HostRect BoundsOf(HostObject control) {
-    HostRect bounds;
-    GetControlBounds(control, &bounds);
-    return bounds;
-}
-
 // Properties
 
 // The largest Integers round up to a float that is no Integer.
@@ -120,8 +114,7 @@ PropertyDefinition Initial(const char* name, const char* type, HostFunction get,
 }
 
 PropertyDefinition Runtime(const char* name, const char* type, int32_t offset) {
-    constexpr int32_t kRuntimeFlags = 2;
-    return {"Runtime State", name, type, kRuntimeFlags, DirectAccess(), DirectAccess(), offset};
+    return {"Runtime State", name, type, kRunTimeOnly, DirectAccess(), DirectAccess(), offset};
 }
 
 PropertyDefinition properties[] = {

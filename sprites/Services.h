@@ -14,10 +14,3 @@ HOST_SERVICE(MOXIGetControlGraphics, HostObject(HostObject control));
 // The caller owns the result.
 HOST_SERVICE(newPicture, HostObject(int32_t width, int32_t height, int32_t depth));
 HOST_SERVICE(pluginPictureGraphicsGetter, HostObject(HostObject picture));
-
-// Without area when the host does not tell.
-inline HostRect BoundsOf(HostObject control) {
-    HostRect bounds;
-    GetControlBounds(control, &bounds);
-    return bounds;
-}

@@ -131,9 +131,6 @@ HostObject SurfaceNewSprite(HostObject control, HostObject picture, int32_t x, i
     return instance.Release();
 }
 
-// A property flag that only the host reads.
-constexpr int32_t kRunTimeOnly = 2;
-
 PropertyDefinition BoundProperty(const char* name, Bound selector) {
     return {"Appearance", name, "Integer", 0, Callback<GetSurfaceBound>(), Callback<SetSurfaceBound>(), selector};
 }

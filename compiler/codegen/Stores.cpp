@@ -52,7 +52,7 @@ void EmitClear(CompileContext& context, const Operand& place, CodeBlockNode& blo
 
 // Objects go first, in the order of their declaration, so that their destructors still find the strings and arrays.
 void EmitScopeCleanup(CompileContext& context, const Scope& scope, CodeBlockNode& block) {
-    const OperandList owners = scope.Variables();
+    const OperandList& owners = scope.Variables();
     for (const TypeKind kind : {TypeKind::Object, TypeKind::String}) {
         for (const Operand& owner : owners) {
             if (owner.Kind() == kind) EmitRelease(context, owner, block);

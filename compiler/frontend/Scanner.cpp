@@ -4,39 +4,18 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/core/Bytes.h"
 #include "engine/core/CaseFold.h"
+#include "runtime/library/ParseNumber.h"
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool IsAsciiWordCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '_';
+    return IsUpperAscii(c) || IsLowerAscii(c) || IsDigitAscii(c) || c == '_';
 }
 
 bool IsWordCharacter(char c) {
     return IsAsciiWordCharacter(c) || static_cast<uint8_t>(c) >= 0x80;
-}
-
-constexpr uint32_t kNoDigit = 16;
-
-uint32_t DigitValue(char c) {
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return kNoDigit;
-}
-
-// 0 when the letter names none.
-uint32_t RadixOf(char letter) {
-    switch (FoldCase(letter)) {
-        case 'H': return 16;
-        case 'O': return 8;
-        case 'B': return 2;
-        default: return 0;
-    }
 }
 
 int KeywordOr(int otherwise, std::string_view word) {
@@ -85,7 +64,7 @@ Token Scanner::ScanToken() {
     position += std::strspn(position, " \t");
     const char first = *position;
     if (first == '\0') return {END_OF_TEXT};
-    if (IsDigit(first)) return ScanNumber();
+    if (IsDigitAscii(first)) return ScanNumber();
     if (IsWordCharacter(first) || first == '~') return ScanWord();
     if (first == '#') return ScanDirective();
     return ScanPunctuation();
@@ -130,13 +109,13 @@ Token Scanner::ScanDirective() {
 Token Scanner::ScanNumber() {
     RuleOutAssignment();
     const char* start = position;
-    const std::string_view whole = TakeWhile(start, IsDigit);
-    return NumberToken(Accept('.') ? TakeWhile(start, IsDigit) : whole);
+    const std::string_view whole = TakeWhile(start, IsDigitAscii);
+    return NumberToken(Accept('.') ? TakeWhile(start, IsDigitAscii) : whole);
 }
 
 Token Scanner::ScanRadixNumber() {
     RuleOutAssignment();
-    const uint32_t radix = RadixOf(*position);
+    const int radix = RadixOfPrefix({position - 1, kRadixPrefixLength});
     if (radix == 0) return {'&'};
 
     uint32_t bits = 0;
@@ -158,7 +137,7 @@ Token Scanner::ScanString() {
 
 Token Scanner::ScanDot() {
     if (Accept('.')) return {Accept('.') ? ELLIPSIS : RANGE};
-    if (IsDigit(*position)) return NumberToken(TakeWhile(position - 1, IsDigit));
+    if (IsDigitAscii(*position)) return NumberToken(TakeWhile(position - 1, IsDigitAscii));
     CountWords(-1);
     return {'.'};
 }

@@ -17,7 +17,7 @@ enum class SymbolRole : uint8_t {
     Temporary,
 };
 
-// A variable or compiler temporary. Its scope owns it.
+// A variable or compiler temporary. The program's scopes own it together.
 struct IrSymbol {
     TypeDescriptor type;
     int32_t offset = 0;   // In the memory block of its scope.

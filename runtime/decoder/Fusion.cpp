@@ -14,11 +14,16 @@ constexpr size_t kFarthestLook = 48;
 struct CountedKind {
     Operation lock;
     Operation unlock;
-    uint8_t hazards;  // The traits of a step that may free a value which is only borrowed.
+
+    // The traits of a step that may free a value which is only borrowed: from a caller, or from a variable, field or
+    // element. A caller's own references are out of a temporary's reach.
+    uint8_t parameterHazards;
+    uint8_t temporaryHazards;
 };
 
-constexpr CountedKind kStrings = {LockString, UnlockString, kRunsScript | kOverwritesString};
-constexpr CountedKind kObjects = {LockObject, UnlockObject, kRunsScript};
+constexpr CountedKind kStrings = {LockString, UnlockString, kRunsScript | kOverwritesString,
+                                  kRunsScript | kOverwritesString | kReleasesString};
+constexpr CountedKind kObjects = {LockObject, UnlockObject, kRunsScript, kRunsScript};
 
 // The operations that use up the reference of their first input, and what each becomes when there is none to use.
 struct Consumer {
@@ -207,8 +212,7 @@ private:
 
         for (size_t back = 1; back <= kFarthestLook && back < output.size(); ++back) {
             const auto earlier = output.end() - back;
-            if (earlier->isTarget || earlier->Has(consumer->kind.hazards | kJumps)) break;
-            if (earlier->Has(kReleasesString) && consumer->kind.lock == LockString) break;
+            if (earlier->isTarget || earlier->Has(consumer->kind.temporaryHazards | kJumps)) break;
             if (earlier->operation != consumer->kind.lock || earlier->inputs[0] != held) continue;
             if (!ReadsHeldValue(earlier[-1]) || earlier[-1].result != held) continue;
 
@@ -233,8 +237,9 @@ void BorrowParameters(RoutineSteps& routine, const CountedKind& kind) {
     const auto releasesParameter = [&](const Step& step) {
         return (step.operation == UnlockString || step.operation == UnlockObject) && isParameter(step.inputs[0]);
     };
-    if (std::ranges::any_of(routine.steps,
-                            [&](const Step& step) { return step.Has(kind.hazards) && !releasesParameter(step); })) {
+    if (std::ranges::any_of(routine.steps, [&](const Step& step) {
+            return step.Has(kind.parameterHazards) && !releasesParameter(step);
+        })) {
         return;
     }
 
