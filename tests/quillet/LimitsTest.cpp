@@ -93,7 +93,11 @@ TEST_F(LimitsTest, DeepNesting) {
     EXPECT_EQ(Result(Repeat(1900, "While n = 0\n") + "n = 1\n" + Repeat(1900, "Wend\n")), "1");
     EXPECT_EQ(Result("n = " + Repeat(4000, "Abs(") + "-3" + Repeat(4000, ")")), "3");
     EXPECT_EQ(Result("n = " + Repeat(9001, "-") + "1"), "-1");
-    EXPECT_EQ(FirstError(Repeat(100000, "Do\n")), "compile error: 5");
+
+    // The error has the line of the Do that fills the parser's stack.
+    Script endless(Repeat(100000, "Do\n"));
+    endless.Run();
+    EXPECT_EQ(endless.errors, Lines{"compile error: 5 at line 3332"});
 }
 
 TEST_F(LimitsTest, TheParserStackHoldsFewerThanTenThousandEntries) {

@@ -394,7 +394,7 @@ DebugPrint a.Pop(1)
 '=== Booleans are not sorted
 Dim a() As Boolean
 a.Sort
-' compile error: 12
+' compile error: 12 at line 2
 
 '=== another object's array takes methods, For Each and a parameter, and lives while its owner is dropped
 Class Order

@@ -224,7 +224,7 @@ Print "a" + 1
 
 '=== Strings do not subtract
 DebugPrint "a" - "b"
-' compile error: 12
+' compile error: 12 at line 1
 
 '=== Strings do not divide
 DebugPrint "a" / "b"
@@ -233,17 +233,17 @@ DebugPrint "a" / "b"
 
 '=== Booleans have no order
 DebugPrint True < False
-' compile error: 12
+' compile error: 12 at line 1
 
 '=== Colors do not compare
 Dim c As Color
 DebugPrint c = c
-' compile error: 12
+' compile error: 12 at line 2
 
 '=== objects do not compare
 Dim o As Object
 DebugPrint o <> o
-' compile error: 12
+' compile error: 12 at line 2
 
 '=== an array is no operand
 Dim a(1) As Integer
@@ -252,7 +252,7 @@ DebugPrint a + 1
 
 '=== a String has no negative
 DebugPrint -"a"
-' compile error: 12
+' compile error: 12 at line 1
 
 '=== IsA of an unknown class
 Dim o As Object
