@@ -43,20 +43,17 @@ void RenderSurface(SurfaceState& surface) {
     for (const SpriteState* sprite : surface.sprites) DrawSprite(buffers, *sprite);
     PresentDirtyCells(buffers, target);
     grid.Clear();
-    buffers.hasScrolled = false;
+    buffers.holdsLastFrame = true;
 }
 
+// Buffers that were made or moved since the last frame have every cell dirty, so the new frame is shown whole.
 void PresentWholeSurface(SurfaceState& surface) {
     if (!CheckSurfaceSize(surface)) return;
-    if (surface.buffers->hasScrolled) return RenderSurface(surface);
+    if (!surface.buffers->holdsLastFrame) return RenderSurface(surface);
     Blitter::CopyToWindow(surface.buffers->screen, surface.buffers->size, Blitter::NewWindowTarget(surface.control));
 }
 
 void EraseSprite(SurfaceState& surface, SpriteState& sprite) {
-    if (surface.buffers) {
-        const Area area = sprite.LastArea() - surface.buffers->view;
-        surface.buffers->RestoreBackground(area);
-        surface.buffers->grid.MarkDirtyCells(area);
-    }
+    if (surface.buffers) surface.buffers->grid.MarkDirtyCells(sprite.LastArea() - surface.buffers->view);
     sprite.SetLastArea({});
 }

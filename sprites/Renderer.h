@@ -7,10 +7,10 @@
 // May raise PaintTile.
 void RenderSurface(SurfaceState& surface);
 
-// Shows the last frame again, or a new one if the view has scrolled since. May raise PaintTile.
+// Shows the last frame again, or a new one if the buffers have been remade or scrolled since. May raise PaintTile.
 void PresentWholeSurface(SurfaceState& surface);
 
-// Takes the sprite off the screen buffer at once. Those that it overlapped are mended by the next frame.
+// The next frame takes the sprite off the screen; until then the last frame stays whole.
 void EraseSprite(SurfaceState& surface, SpriteState& sprite);
 
 // For a change that neither the sprite's position nor its size reveals.

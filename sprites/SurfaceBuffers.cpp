@@ -94,7 +94,7 @@ void RebuildBuffers(SurfaceState& surface, const HostRect& bounds) {
 
 void FollowScrollPosition(SurfaceState& surface) {
     surface.buffers->view = surface.ScrollPosition();
-    surface.buffers->hasScrolled = true;
+    surface.buffers->holdsLastFrame = false;
     surface.buffers->grid.MarkAll();
     TilePainter(surface).FollowView();
 }

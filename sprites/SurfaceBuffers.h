@@ -19,10 +19,10 @@ struct SurfaceBuffers {
     std::unique_ptr<OffscreenBitmap> backdrop;
     DirtyGrid grid;
 
-    Point view;                // The point of the world at the screen's corner.
-    Point tileCorner;          // The point of the world at the tile buffer's corner: always the corner of a tile.
-    Point placeInWindow;       // Where the last frame was shown.
-    bool hasScrolled = false;  // Since the last frame.
+    Point view;                   // The point of the world at the screen's corner.
+    Point tileCorner;             // The point of the world at the tile buffer's corner: always the corner of a tile.
+    Point placeInWindow;          // Where the last frame was shown.
+    bool holdsLastFrame = false;  // The screen buffer is what the window was last given.
     bool isOutdated = false;
 };
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "tests/sprites/SurfaceTest.h"
@@ -61,16 +62,27 @@ TEST_F(DrawingTest, OnlyChangedCellsReachTheWindow) {
     EXPECT_EQ(CopiedBy([&] { surface.Call("Scroll", 1, 0); }), kBounds);
 }
 
-TEST_F(DrawingTest, RedrawShowsTheLastFrameAndNothingAtDesignTime) {
+TEST_F(DrawingTest, RedrawShowsTheLastFrameOrANewOneAndNothingAtDesignTime) {
     const Object sprite = NewSprite(Square(10, kRed), 0, 0);
+    const Object above = NewSprite(Square(10, kBlue), 5, 0);
     const Image frame = Frame();
     sprite.Set("X", 50);
+    above.Call("Close");
     EXPECT_EQ(CopiedBy([&] { surface.Redraw(); }), kBounds);
     EXPECT_TRUE(surface.Pixels() == frame);
 
-    surface.Set("ScrollX", 30);
-    surface.Redraw();
-    EXPECT_EQ(surface.Pixels().At(20, 0), kRed);
+    // Where the buffers no longer hold the last frame, a new one is drawn.
+    const std::function<void()> losses[] = {
+        [&] { surface.Set("ScrollX", 30); },
+        [&] { surface.Set("SurfaceWidth", 150); },
+        [&] { surface.Set("Backdrop", Square(4, kGreen)); },
+        [&] { surface.Set("Depth", 16); },
+    };
+    for (const auto& lose : losses) {
+        lose();
+        surface.Redraw();
+        EXPECT_EQ(surface.Pixels().At(20, 0), kRed) << &lose - losses;
+    }
 
     host.inRuntime = false;
     EXPECT_EQ(CopiedBy([&] { surface.Redraw(); }), Rect());
@@ -108,6 +120,23 @@ TEST_F(DrawingTest, ASpriteKeepsTheDepthItsPictureWasCachedAt) {
     sprite.Set("Image", picture);
     EXPECT_EQ(Frame().At(0, 0), kOrange);
     EXPECT_EQ(Frame().At(1, 0), 0xFAFAFAu);
+}
+
+// At depth 8 white is palette entry 215, not all ones, so masking must not combine palette indexes bit by bit.
+TEST_F(DrawingTest, MaskedSpritesKeepTheirColoursAtEveryDepth) {
+    Image image(3, 1, kRed);
+    image.At(1, 0) = kBlack;
+    image.At(2, 0) = kWhite;
+    surface.Set("Backdrop", Square(3, kGreen));
+    for (const int32_t depth : {8, 16, 32}) {
+        surface.Set("Depth", depth);
+        const Object sprite = NewSprite(NewPicture(image), 0, 0);
+        const Image shown = Frame();
+        EXPECT_EQ((std::vector<Color>{shown.At(0, 0), shown.At(1, 0), shown.At(2, 0), shown.At(3, 0)}),
+                  (std::vector<Color>{kRed, kBlack, kGreen, kGreen}))
+            << depth;
+        sprite.Call("Close");
+    }
 }
 
 TEST_F(DrawingTest, AssigningTheSamePictureKeepsItAliveAndShowsItsNewPixels) {
