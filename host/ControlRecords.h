@@ -42,10 +42,16 @@ struct ControlDefinition {
     int32_t dataOffset = 0;  // System field: where the plug-in's data lies inside the host's control.
     int32_t reserved[5] = {};
 };
-ASSERT_I386_LAYOUT(sizeof(ControlDefinition) == 84 && offsetof(ControlDefinition, dataSize) == 8 &&
-                   offsetof(ControlDefinition, defaultWidth) == 24 && offsetof(ControlDefinition, properties) == 32 &&
-                   offsetof(ControlDefinition, methods) == 40 && offsetof(ControlDefinition, events) == 48 &&
-                   offsetof(ControlDefinition, behaviour) == 56 && offsetof(ControlDefinition, dataOffset) == 60);
+ASSERT_I386_LAYOUT(sizeof(ControlDefinition) == 84 && offsetof(ControlDefinition, name) == 4 &&
+                   offsetof(ControlDefinition, dataSize) == 8 && offsetof(ControlDefinition, flags) == 12 &&
+                   offsetof(ControlDefinition, toolbarPictureId) == 16 &&
+                   offsetof(ControlDefinition, secondPictureId) == 20 &&
+                   offsetof(ControlDefinition, defaultWidth) == 24 &&
+                   offsetof(ControlDefinition, defaultHeight) == 28 && offsetof(ControlDefinition, properties) == 32 &&
+                   offsetof(ControlDefinition, propertyCount) == 36 && offsetof(ControlDefinition, methods) == 40 &&
+                   offsetof(ControlDefinition, methodCount) == 44 && offsetof(ControlDefinition, events) == 48 &&
+                   offsetof(ControlDefinition, eventCount) == 52 && offsetof(ControlDefinition, behaviour) == 56 &&
+                   offsetof(ControlDefinition, dataOffset) == 60 && offsetof(ControlDefinition, reserved) == 64);
 
 template <typename Data>
 Data& GetControlData(HostObject control, const ControlDefinition& definition) {
@@ -62,7 +68,8 @@ struct HostRect {
     int32_t Width() const { return right - left; }
     int32_t Height() const { return bottom - top; }
 };
-static_assert(sizeof(HostRect) == 8);
+static_assert(sizeof(HostRect) == 8 && offsetof(HostRect, left) == 2 && offsetof(HostRect, bottom) == 4 &&
+              offsetof(HostRect, right) == 6);
 
 // Valid between lockPictureDescription and unlockPictureDescription.
 struct PictureDescription {

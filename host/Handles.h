@@ -17,7 +17,8 @@ struct HostStringRecord {
     int32_t hostWord1;
     int32_t length;
 };
-ASSERT_I386_LAYOUT(offsetof(HostStringRecord, buffer) == 4 && offsetof(HostStringRecord, length) == 12);
+ASSERT_I386_LAYOUT(sizeof(HostStringRecord) == 16 && offsetof(HostStringRecord, buffer) == 4 &&
+                   offsetof(HostStringRecord, length) == 12);
 
 // Nil is the empty string.
 using HostString = const HostStringRecord*;

@@ -41,12 +41,17 @@ TEST(Callback, KeepsExceptionsFromTheHost) {
 
 TEST(Heap, ReportsLeaksAndOverReleases) {
     devhost::Heap heap;
+    const devhost::Class thing{.name = "Thing", .objectSize = sizeof(int32_t)};
     const HostString string = heap.NewString("text");
-    EXPECT_EQ(heap.FaultsAndLeaks(), std::vector<std::string>{"leaked the string \"text\""});
+    const HostObject object = heap.NewObject(thing);
+    EXPECT_EQ(heap.FaultsAndLeaks(), (std::vector<std::string>{"leaked the string \"text\"", "leaked a Thing"}));
     heap.Unlock(string);
+    heap.Unlock(object);
     EXPECT_TRUE(heap.FaultsAndLeaks().empty());
     heap.Unlock(string);
-    EXPECT_EQ(heap.FaultsAndLeaks(), std::vector<std::string>{"a string was used after its last release"});
+    heap.Unlock(object);
+    EXPECT_EQ(heap.FaultsAndLeaks(), (std::vector<std::string>{"a string was used after its last release",
+                                                               "an object was used after its last release"}));
 }
 
 }  // namespace
