@@ -25,6 +25,10 @@ enum ViewCheck : int32_t {
     kNewRendererSet = 930,
 };
 
+// What turns the settings in degrees and percent into the radians and fractions that the 3D library takes.
+inline constexpr double kRadiansPerDegree = 0.0174532925;
+inline constexpr float kPerPercent = 0.01f;
+
 // Also their places in the light group.
 enum ViewLight : int32_t { kAmbientLight, kFloodLight, kViewLightCount };
 
@@ -60,8 +64,8 @@ struct View3D {
     bool isCameraPlaced = false;  // Whether the last position and orientation hold anything.
     bool usesQuesa = false;
 
-    float FieldOfViewInRadians() const { return static_cast<float>(fieldOfView * 0.0174532925); }
-    float Brightness(int32_t light) const { return static_cast<float>(lightLevels[light]) * 0.01f; }
+    float FieldOfViewInRadians() const { return static_cast<float>(fieldOfView * kRadiansPerDegree); }
+    float Brightness(int32_t light) const { return static_cast<float>(lightLevels[light]) * kPerPercent; }
     Q3RendererType RendererType() const { return wireframe ? Q3RendererType::WireFrame : Q3RendererType::Interactive; }
 
     // Copies the sky colour into the records of the draw context and the fog.

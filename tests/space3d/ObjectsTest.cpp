@@ -132,10 +132,13 @@ TEST_F(ObjectsTest, MembersFollowTheChangesOfTheirGroup) {
 }
 
 TEST_F(ObjectsTest, AGroupDrawsItsMembersAndNotItself) {
-    const Object group = Show(GroupOf({NewModel(Colored(Square(2), "1 0 0"))}));
+    const Object member = NewModel(Colored(Square(2), "1 0 0"));
+    const Object group = Show(GroupOf({Object(), member, Object()}));
     group.Call("AddShapeFromString", Square(9));
     group.Set("Scale", 3.0);
     EXPECT_EQ(DrawnArea(Render()), 16);
+    EXPECT_EQ(FindObject(50, 40), member);
+    EXPECT_FALSE(FindObject(55, 40));
     group.Set("Visible", false);
     EXPECT_EQ(DrawnArea(Render()), 0);
 }
