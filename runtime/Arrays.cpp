@@ -7,6 +7,17 @@ namespace {
 
 constexpr uint32_t kLargestElementBlock = INT32_MAX;
 
+// What comes before the indexes or bounds in a list of arguments.
+constexpr size_t kArrayArgument = 1;
+constexpr size_t kShapeArguments = 2;  // The dimension count and the element size.
+
+// The indexes or bounds, of which generated code passes at least one. Other code that passes fewer ends the run, as a
+// routine does that takes a parameter which was never passed.
+IntegerList Trailing(IntegerList arguments, size_t leading) {
+    if (arguments.size() <= leading) RaiseRuntimeError(RuntimeErrorCode::ParameterUnderflow);
+    return arguments.subspan(leading);
+}
+
 uint32_t HeaderSize(uint32_t dimensionCount) {
     return offsetof(ArrayHeader, upperBound) + dimensionCount * sizeof(int32_t);
 }
@@ -122,7 +133,8 @@ void MoveCommonElements(RunState& run, Slice from, Slice to, uint32_t dimensions
 }  // namespace
 
 Address CreateArray(RunState& run, IntegerList arguments) {
-    return NewArray(run, arguments[1], arguments.subspan(2));
+    const IntegerList bounds = Trailing(arguments, kShapeArguments);
+    return NewArray(run, arguments[1], bounds);
 }
 
 void DisposeArray(RunState& run, Address array) {
@@ -151,14 +163,15 @@ int32_t UboundOfDimension(RunState& run, Address array, int32_t dimension) {
 }
 
 Address FindArrayElement(RunState& run, IntegerList arguments) {
+    const IntegerList indexes = Trailing(arguments, kArrayArgument);
     const Address array = arguments[0];
     const ArrayHeader& header = HeaderOfArray(run.memory, array);
     Address element = header.elements;
     uint32_t stride = header.elementSize;
-    for (uint32_t i = 1; i < arguments.size(); ++i) {
-        const int32_t bound = BoundOf(run.memory, array, i - 1);
-        CheckIndex(arguments[i], bound);
-        element += stride * arguments[i];
+    for (uint32_t i = 0; i < indexes.size(); ++i) {
+        const int32_t bound = BoundOf(run.memory, array, i);
+        CheckIndex(indexes[i], bound);
+        element += stride * indexes[i];
         stride *= bound + 1u;
     }
     return element;
@@ -191,8 +204,8 @@ void RemoveElement(RunState& run, Address array, int32_t index) {
 }
 
 Address ResizeArray(RunState& run, IntegerList arguments) {
+    const IntegerList bounds = Trailing(arguments, kArrayArgument);
     const Address array = arguments[0];
-    const IntegerList bounds = arguments.subspan(1);
     if (!array) return 0;
     if (bounds.size() == 1) return ResizeInPlace(run, array, bounds[0]);
 

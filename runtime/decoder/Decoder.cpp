@@ -32,6 +32,7 @@ DecodedProgram Decode(const CompiledProgram& program, const BuiltinLibrary& libr
         if (improving) Improve(routine);
         linker.Link(index, routine);
     }
+    linker.RefuseShortCalls();
     linker.ShortcutCalls();
     return decoded;
 }

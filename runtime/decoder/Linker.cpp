@@ -107,6 +107,18 @@ void Linker::Link(size_t index, const RoutineSteps& source) {
     }
 }
 
+void Linker::RefuseShortCalls() {
+    const auto error = static_cast<int32_t>(RuntimeErrorCode::ParameterUnderflow);
+    for (Routine& routine : program.routines) {
+        for (Instruction& call : routine.code) {
+            if (call.operation != Call || call.argumentCount >= call.routine->parameterCount) continue;
+            call.operation = Raise;
+            call.blocks[Instruction::A] = MemoryBlock::Statics;
+            call.offsets[Instruction::A] = static_cast<int32_t>(OffsetOfConstant(static_cast<uint32_t>(error)));
+        }
+    }
+}
+
 void Linker::ShortcutCalls() {
     for (Routine& routine : program.routines) {
         for (Instruction& call : routine.code) {

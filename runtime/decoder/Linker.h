@@ -14,6 +14,10 @@ public:
 
     void Link(size_t index, const RoutineSteps& source);
 
+    // Once all are linked: a call that passes fewer arguments than its routine takes raises the error that taking the
+    // missing one would. Calls through a reference are checked when they are made.
+    void RefuseShortCalls();
+
     // Last of all: a call of a routine that only returns what it has remembered reads that instead.
     void ShortcutCalls();
 

@@ -153,7 +153,8 @@ private:
         using enum Opcode;
         const bool direct = StartsWith({Store, Store, PutP});
         if (!direct && !StartsWith({PeekS, PokeS, PutP}) && !StartsWith({PeekO, PokeO, PutP})) return 0;
-        const size_t length = code[3]->opcode == PutP ? 5 : 4;
+        const size_t length = code.size() > 3 && code[3]->opcode == PutP ? 5 : 4;
+        if (code.size() < length) return 0;
         const Operand& old = code[0]->c;
         if (!code[0]->a.IsSameAs(code[1]->c) || !old.IsSameAs(code[length - 2]->a) || !old.IsTemporary()) return 0;
 
@@ -247,10 +248,13 @@ private:
         }
     }
 
-    // The arguments are in place when the routine is entered, so taking one is no work.
+    // The arguments are in place when the routine is entered, so taking one is no work. Only a variable that is not the
+    // routine's own, or that has taken an argument already, needs it copied.
     void LowerParameter(const Operand& variable) {
         if (parametersLeft == 0) return EmitRaise(RuntimeErrorCode::ParameterUnderflow);
-        places.DeclareParameter(variable, --parametersLeft);
+        const Place parameter = places.DeclareParameter(variable, --parametersLeft);
+        const Place place = places.Of(variable);
+        if (parameter != place) Emit(MoveFor(variable.Kind()), {parameter}, place);
     }
 
     void LowerReturn() {
@@ -276,10 +280,12 @@ private:
             default: break;
         }
         // A temporary that has become a literal took no reference.
-        if (id == IntrinsicId::UnlockString && places.Folded(*pushed.front()).IsConstant()) return pushed.clear();
+        if (id == IntrinsicId::UnlockString && !pushed.empty() && places.Folded(*pushed.front()).IsConstant()) {
+            return pushed.clear();
+        }
 
         // "IsA Object" is the language's test for nil.
-        const bool testsForNil = id == IntrinsicId::IsA && pushed.back()->IsSameAs(ConstZero);
+        const bool testsForNil = id == IntrinsicId::IsA && !pushed.empty() && pushed.back()->IsSameAs(ConstZero);
         if (const auto operation = testsForNil ? Operation::NEi : IntrinsicOperation(id, pushed.size())) {
             Emit(*operation, TakePushed(), ResultPlace(destination));
         } else {
@@ -300,6 +306,7 @@ private:
     }
 
     void LowerLiteral(const Operand& destination) {
+        if (pushed.empty()) return;
         const Operand& text = *std::exchange(pushed, {}).front();
         if (places.Fold(destination, text)) return;
         Emit(Operation::Move32, {places.Of(text)}, places.Of(destination));
@@ -335,9 +342,15 @@ private:
         step.builtin = builtin.body;
     }
 
-    // The last argument is moved first: it was computed last, so that move can be fused with its computation.
+    // The last argument is moved first: it was computed last, so that move can be fused with its computation. The
+    // compiler pushes no more than the slots hold. A call that pushes more would write past its frame, so it becomes a
+    // raise, whose target and body the caller may set in vain.
     Step& EmitCall(Operation operation, const Place& input, const Operand& destination) {
         const auto arguments = std::exchange(pushed, {});
+        if (arguments.size() > kParameterSlotCount) {
+            EmitRaise(RuntimeErrorCode::CallStackOverflow);
+            return routine.steps.back();
+        }
         for (auto i = static_cast<uint32_t>(arguments.size()); i-- > 0;) {
             Emit(MoveFor(arguments[i]->Kind()), {places.Of(*arguments[i])}, {Place::Argument, i});
         }

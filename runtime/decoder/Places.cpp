@@ -37,9 +37,12 @@ Place Places::NewTemporary() {
     return NewLocal(Local::Temporary);
 }
 
-void Places::DeclareParameter(const Operand& variable, uint32_t position) {
-    const Place place = Of(variable);
+Place Places::DeclareParameter(const Operand& variable, uint32_t position) {
+    Place place = Of(variable);
+    if (place.kind != Place::Local || routine->locals[place.value].role == Local::Parameter)
+        place = NewLocal(Local::Parameter);
     routine->locals[place.value] = {Local::Parameter, position};
+    return place;
 }
 
 const Operand& Places::Folded(const Operand& operand) const {

@@ -16,7 +16,10 @@ public:
 
     Place Of(const Operand& operand);
     Place NewTemporary();
-    void DeclareParameter(const Operand& variable, uint32_t position);
+
+    // The place where the argument lies: the variable itself when it is one of the routine's own that holds no other
+    // argument, or else a new one.
+    Place DeclareParameter(const Operand& variable, uint32_t position);
 
     // The operand itself, or the constant that it stands for.
     const Operand& Folded(const Operand& operand) const;

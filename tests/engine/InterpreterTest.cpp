@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "compiler/frontend/CodeBlockNode.h"
+#include "compiler/model/IntrinsicId.h"
 #include "runtime/TacInterpreter.h"
 #include "runtime/builtins/InterpretIntrinsics.h"
 
@@ -149,6 +150,53 @@ TEST_F(InterpreterTest, SwappedArraysKeepTheirAddresses) {
         EmitPrintInteger(bound);
     }
     EXPECT_EQ(Run(), Error(OutOfBounds, "256"));
+}
+
+// Compiled code pushes what a callee takes, and never more than the slots hold.
+TEST_F(InterpreterTest, TooFewOrTooManyArgumentsEndTheRun) {
+    const Operand array = NewVariable(TypeKind::Array);
+    const Operand parameter = NewVariable(TypeKind::Integer);
+    const auto ones = [](size_t count) { return OperandList(count, ConstOne); };
+    const struct {
+        const char* what;
+        std::function<void()> emit;
+        RuntimeErrorCode error;
+    } cases[] = {
+        {"a shape without bounds", [&] { code.CallIntrinsic(IntrinsicId::CreateArray, ones(2), array); },
+         ParameterUnderflow},
+        {"a resize without bounds", [&] { code.Call(kResizeArrayRoutine, ones(1), array); }, ParameterUnderflow},
+        {"one of two parameters", [&] { code.Call("Takes two", ones(1)); }, ParameterUnderflow},
+        {"a slot too many", [&] { code.CallIntrinsic(IntrinsicId::CreateArray, ones(kParameterSlotCount + 1), array); },
+         CallStackOverflow},
+        {"more than a byte counts", [&] { code.Call("Takes two", ones(UINT8_MAX + 3)); }, CallStackOverflow},
+    };
+    for (const auto& [what, emit, error] : cases) {
+        emit();
+        EmitPrintInteger(ConstOne);
+        code.Emit(Opcode::Stop);
+        code.Label(Operand::String("Takes two"));
+        code.Emit(Opcode::GetP, {}, {}, parameter);
+        code.Emit(Opcode::GetP, {}, {}, parameter);
+        code.Emit(Opcode::Retrn);
+        EXPECT_EQ(Run(), Error(error)) << what;
+    }
+}
+
+// Whatever the place, the argument arrives. Built-ins whose arguments were never pushed are decoded all the same.
+TEST_F(InterpreterTest, ParametersLandInAnyVariable) {
+    const Operand global = NewVariable(TypeKind::Integer);
+    const Operand text = NewVariable(TypeKind::String);
+    code.Call("Set", {Operand::Integer(7), Operand::Integer(9)});
+    EmitPrintInteger(global);
+    code.Emit(Opcode::Stop);
+    code.CallIntrinsic(IntrinsicId::UnlockString, {});
+    code.CallIntrinsic(IntrinsicId::CreateLiteral, {}, text);
+    code.CallIntrinsic(IntrinsicId::IsA, {}, global);
+    code.Label(Operand::String("Set"));
+    code.Emit(Opcode::GetP, {}, {}, global);
+    code.Emit(Opcode::GetP, {}, {}, global);
+    code.Emit(Opcode::Retrn);
+    EXPECT_EQ(Run(), "7");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Makes each allocation fail in turn while MxScript takes, compiles and runs a script. In the sanitized build that is
 // every string as well, and a leak fails the run.
 
+#include "compiler/Compiler.h"
 #include "engine/MxScript.h"
 #include "host/Callback.h"
+#include "runtime/TacInterpreter.h"
+#include "runtime/builtins/InterpretIntrinsics.h"
 #include "tests/support/FailingAllocator.h"
 #include "tests/support/HostTest.h"
 
@@ -154,6 +157,42 @@ TEST_F(EngineCreationTest, AnInstanceWithoutAnEngineFailsToRun) {
     script.Set("Source", "Print \"never\"");
     script.Call("Run");
     EXPECT_EQ(script.Get<int32_t>("State"), static_cast<int32_t>(ScriptState::Failed));
+}
+
+// A loop that doubles a string, with memory for a megabyte of text at most. It ends early if the string is lost.
+class StringMemoryTest : public testing::Test, private EngineInterface {
+protected:
+    RuntimeErrorCode ErrorOf(const std::string& doubling) {
+        const std::string script = "Dim s, t As String\ns = \"aaaaaaaa\"\nWhile Len(s) > 0 And Len(s) < 2000000\n" +
+                                   doubling + "\nWend\nPrint \"lost\"\n";
+        const CompiledProgram compiled = CompileScript(script.c_str());
+        EXPECT_TRUE(compiled.errors.IsEmpty());
+        const auto decoded = MakeRef<DecodedProgram>(Decode(compiled, GetBuiltinLibrary()));
+        allocationFails = [](size_t size) { return size > kMostText; };
+        TacInterpreter(decoded, *this).ExecuteToEnd();
+        allocationFails = nullptr;
+        return error;
+    }
+
+private:
+    static constexpr size_t kMostText = 1 << 20;
+
+    void ReportRuntimeError(RuntimeErrorCode code, int32_t) override { error = code; }
+    void Print(std::string_view text) override { ADD_FAILURE() << text; }
+
+    RuntimeErrorCode error = {};
+};
+
+TEST_F(StringMemoryTest, AStringThatCannotBeMadeIsAnErrorAndNeverEmpty) {
+    for (const char* making : {
+             "s = s + s",
+             "t = s + s\ns = t",
+             "s = Uppercase(s + s)",
+             "s = ReplaceAll(s, \"a\", \"aa\")",
+             "s = s + Format(0, ReplaceAll(s, \"a\", \"0\"))",
+         }) {
+        EXPECT_EQ(ErrorOf(making), RuntimeErrorCode::AllocationFailed) << making;
+    }
 }
 
 }  // namespace
