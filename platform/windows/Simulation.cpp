@@ -9,3 +9,7 @@ Simulation::Simulation() {
 Simulation::~Simulation() {
     current = nullptr;
 }
+
+bool Simulation::CanSwitchTo(Locale) {
+    return true;
+}

@@ -31,9 +31,11 @@ struct SIMULATION_API Simulation {
 
     std::string debugOutput;
 
-    // German has a decimal comma, and Japanese a double-byte code page. The real Windows keeps its own locale.
+    // German has a decimal comma, and Japanese a double-byte code page. The real Windows keeps the locale that the
+    // process started in, so there a test can have only that one.
     enum class Locale { English, German, Japanese };
     Locale locale = Locale::English;
+    static bool CanSwitchTo(Locale wanted);
 
     // What the Windows calls answer.
     static Simulation* current;

@@ -21,9 +21,7 @@ template <Simulation::Locale kLocale>
 class InLocale : public testing::Test {
 protected:
     void SetUp() override {
-#ifdef _WIN32
-        GTEST_SKIP() << "The locale of the real Windows cannot be switched.";
-#endif
+        if (!Simulation::CanSwitchTo(kLocale)) GTEST_SKIP() << "Windows keeps the locale that the process started in.";
     }
 
     struct Machine : Simulation {

@@ -314,8 +314,8 @@ TEST_F(MxScriptTest, InstancesDrawFromOneRandomSequence) {
     EXPECT_EQ(Output("Print Str(Rnd)"), Lines{"0.1637167"});
 }
 
-#ifndef _WIN32
 TEST_F(MxScriptTest, ADecimalCommaReachesFormatCDblAndVariantsOnly) {
+    if (!Simulation::CanSwitchTo(Simulation::Locale::German)) GTEST_SKIP() << "Windows keeps its locale.";
     simulation->locale = Simulation::Locale::German;
     EXPECT_EQ(Output("Print Format(1234.5, \"#,##0.00\")\nPrint Str(CDbl(\"1.234,5\"))\nPrint StringValue(2.5)\n"
                      "Print CStr(Val(\"2.5\"))"),
@@ -323,6 +323,7 @@ TEST_F(MxScriptTest, ADecimalCommaReachesFormatCDblAndVariantsOnly) {
 }
 
 TEST_F(MxScriptTest, ADoubleByteLocaleCountsCharactersExceptInTheByteFunctions) {
+    if (!Simulation::CanSwitchTo(Simulation::Locale::Japanese)) GTEST_SKIP() << "Windows keeps its locale.";
     simulation->locale = Simulation::Locale::Japanese;
     EXPECT_EQ(Output("Const s = \"\x82\xA0xy\"\n"
                      "Print Str(Len(s)) + Mid(s, 2) + Mid(s, 2, 1) + Hex(Asc(s)) + Str(InStr(s, \"y\"))\n"
@@ -331,6 +332,5 @@ TEST_F(MxScriptTest, ADoubleByteLocaleCountsCharactersExceptInTheByteFunctions) 
                      "Print Str(LenB(LeftB(s, 1))) + Str(LenB(RightB(s, 3))) + Str(LenB(ChrB(&H82A0)))"),
               (Lines{"3xyx82A03", "4yx824", "242", "131"}));
 }
-#endif
 
 }  // namespace

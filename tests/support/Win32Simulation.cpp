@@ -1,5 +1,7 @@
 // Simulation on the real Windows: the calls that it answers are redirected in the import tables of our own modules.
 
+#include <string_view>
+
 #include "platform/WindowsApi.h"
 #include "platform/windows/Simulation.h"
 
@@ -61,6 +63,16 @@ void RedirectAll(bool simulate) {
 }
 
 }  // namespace
+
+bool Simulation::CanSwitchTo(Locale wanted) {
+    constexpr UINT kJapaneseCodePage = 932;
+    char decimal[4] = {};
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal, sizeof decimal);
+    const Locale started = GetACP() == kJapaneseCodePage      ? Locale::Japanese
+                           : std::string_view(decimal) == "," ? Locale::German
+                                                              : Locale::English;
+    return wanted == started;
+}
 
 Simulation::Simulation() {
     current = this;
