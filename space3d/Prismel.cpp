@@ -2,6 +2,7 @@
 #include "space3d/Group3D.h"
 #include "space3d/Light3D.h"
 #include "space3d/Mx3DSpace.h"
+#include "space3d/QuesaLibrary.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr double kOldestHost = 4.0;
 
 // A class comes before those that name it.
 void RegisterPrismelClasses() {
-    if (MOXIGetMXVersion() < kOldestHost) return;
+    if (MOXIGetMXVersion() < kOldestHost || !LoadQuesa()) return;
     for (ClassDefinition* definition :
          {&light3DClass, &vector3DClass, &quaternionClass, &object3DClass, &group3DClass}) {
         PluginRegisterClass(definition);

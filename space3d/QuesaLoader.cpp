@@ -1,12 +1,13 @@
 // Windows resolves the imports of a library that a host loads by its full path from the host's folder, the system
-// folders, the current folder and PATH, but never from the library's own folder. So Prismel imports Quesa.dll late,
-// and this hook, which the toolchain's delay-load helper calls before it loads a library, loads it from the folder
-// that holds Prismel instead; without that file Prismel does not start. On Linux the run path finds the library, and
-// this file is not built.
+// folders, the current folder and PATH, but never from the library's own folder. So Prismel imports Quesa.dll late:
+// it loads the file from its own folder when the host starts it, and registers nothing without it. The hook below,
+// which the toolchain's delay-load helper calls before it loads a library, then hands the helper that same library.
+// On Linux the run path finds the library, and QuesaLinked.cpp stands in for this file.
 #include <new>
 #include <string>
 
 #include "platform/WindowsApi.h"
+#include "space3d/QuesaLibrary.h"
 
 // It needs the Windows types above.
 #include <delayimp.h>
@@ -50,37 +51,31 @@ std::wstring PathBesideThisLibrary(const char* name) {
     return path;
 }
 
-// Loads the library that the helper is about to load from the folder of this one. Returning nullptr lets the helper
-// search as Windows does. It is called from C, so nothing may be thrown.
-FARPROC WINAPI LoadBesideThisLibrary(unsigned notification, PDelayLoadInfo info) noexcept {
-    if (notification != dliNotePreLoadLibrary) return nullptr;
+// The library `name` from the folder of this one, or nil. The delay-load helper is C, so nothing may be thrown.
+HMODULE LoadFromThisFolder(const char* name) noexcept {
     try {
-        const std::wstring path = PathBesideThisLibrary(info->szDll);
-        return path.empty() ? nullptr : reinterpret_cast<FARPROC>(LoadLibraryW(path.c_str()));
+        const std::wstring path = PathBesideThisLibrary(name);
+        return path.empty() ? nullptr : LoadLibraryW(path.c_str());
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
 }
 
-bool QuesaIsBesideThisLibrary() noexcept {
-    try {
-        const std::wstring path = PathBesideThisLibrary(kQuesaLibrary);
-        return !path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+// Hands the helper the library that it is about to load, from the folder of this one. Nil lets it search as Windows
+// does.
+FARPROC WINAPI HandOverLibrary(unsigned notification, PDelayLoadInfo info) noexcept {
+    if (notification != dliNotePreLoadLibrary) return nullptr;
+    return reinterpret_cast<FARPROC>(LoadFromThisFolder(info->szDll));
 }
 
 }  // namespace
 
 // The helper consults this hook at each step of a delayed load.
-PfnDliHook __pfnDliNotifyHook2 = LoadBesideThisLibrary;
+PfnDliHook __pfnDliNotifyHook2 = HandOverLibrary;
 
-// A delayed load that fails raises an exception, which would take the host down at the first call into the 3D
-// library. Refusing to start without the file makes the host's own load of Prismel fail instead, as a missing import
-// did. Only the file's presence is checked: a library must not load another while Windows is starting it.
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
-    if (reason != DLL_PROCESS_ATTACH || QuesaIsBesideThisLibrary()) return TRUE;
-    OutputDebugStringA("Prismel cannot start: Quesa.dll is not in its folder\n");
-    return FALSE;
+// The library stays loaded while the process lives, as a delayed import does.
+bool LoadQuesa() {
+    if (LoadFromThisFolder(kQuesaLibrary)) return true;
+    OutputDebugStringA("Prismel cannot start: Quesa.dll cannot be loaded from its folder\n");
+    return false;
 }
