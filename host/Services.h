@@ -1,7 +1,7 @@
-// The host's services that more than one plug-in uses, and the stub through which any service is reached.
+// The stub through which any host service is reached, and the services that every plug-in uses.
 #pragma once
 
-#include "host/ControlRecords.h"
+#include "host/ClassRecords.h"
 
 void SetServiceResolver(ServiceResolver resolver);
 void* ResolveService(const char* name);
@@ -30,9 +30,7 @@ private:
 #define HOST_SERVICE(name, ...) inline constinit HostService<__VA_ARGS__> name(#name)
 
 HOST_SERVICE(MOXIGetMXVersion, double());
-HOST_SERVICE(MOXIinRuntime, bool());
 HOST_SERVICE(PluginRegisterClass, void(ClassDefinition*));
-HOST_SERVICE(PluginRegisterControl, void(ControlDefinition*));
 
 // What a service creates comes with one reference that the caller owns.
 HOST_SERVICE(MOXIBuildString, HostString(const char* bytes, int32_t length));
@@ -43,16 +41,6 @@ HOST_SERVICE(MOXILockObject, void(HostObject));
 HOST_SERVICE(MOXIUnlockObject, void(HostObject));
 
 HOST_SERVICE(GetEventInstance, HostFunction(HostObject instance, int32_t identifier));
-HOST_SERVICE(GetControlBounds, void(HostObject control, HostRect* bounds));
-HOST_SERVICE(lockPictureDescription, void(HostObject picture, PictureDescription* description));
-HOST_SERVICE(unlockPictureDescription, void(HostObject picture));
-
-// Without area when the host does not tell.
-inline HostRect BoundsOf(HostObject control) {
-    HostRect bounds;
-    GetControlBounds(control, &bounds);
-    return bounds;
-}
 
 // The application's handler of an event, or nil when it has none. `Signature` starts with the instance.
 template <typename Signature>

@@ -1,7 +1,7 @@
 #include "space3d/MetafileShape.h"
 
 #include "space3d/Object3D.h"
-#include "space3d/Services.h"
+#include "space3d/PrismelServices.h"
 
 namespace {
 

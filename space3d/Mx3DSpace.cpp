@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "host/Callback.h"
-#include "space3d/Services.h"
+#include "space3d/PrismelServices.h"
 #include "space3d/View3D.h"
 
 namespace {

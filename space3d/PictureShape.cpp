@@ -5,7 +5,7 @@
 
 #include "space3d/Object3D.h"
 #include "space3d/PixelReader.h"
-#include "space3d/Services.h"
+#include "space3d/PrismelServices.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "host/Services.h"
+#include "host/ControlServices.h"
 
 PixelReader::PixelReader(HostObject itsPicture) : picture(itsPicture) {
     if (picture) lockPictureDescription(picture, &description);

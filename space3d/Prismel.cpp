@@ -1,3 +1,4 @@
+#include "host/ControlServices.h"
 #include "host/PluginMain.h"
 #include "space3d/Group3D.h"
 #include "space3d/Light3D.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/Callback.h"
-#include "space3d/Services.h"
+#include "space3d/PrismelServices.h"
 
 // Sums of products are formed in extended precision, on every platform, and rounded once.
 using Extended = long double;

@@ -1,6 +1,6 @@
 #include "space3d/View3D.h"
 
-#include "space3d/Services.h"
+#include "space3d/PrismelServices.h"
 #include "space3d/Submission.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "sprites/FlickardServices.h"
 #include "sprites/MemoryDc.h"
-#include "sprites/Services.h"
 
 namespace {
 

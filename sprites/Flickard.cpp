@@ -1,3 +1,4 @@
+#include "host/ControlServices.h"
 #include "host/PluginMain.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteSurface.h"

@@ -1,9 +1,9 @@
 #include "sprites/SpriteSurface.h"
 
 #include "host/Callback.h"
+#include "sprites/FlickardServices.h"
 #include "sprites/FrameLoop.h"
 #include "sprites/Renderer.h"
-#include "sprites/Services.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteList.h"
 #include "sprites/SurfaceBuffers.h"

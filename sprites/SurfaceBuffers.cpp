@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "sprites/Blitter.h"
-#include "sprites/Services.h"
+#include "sprites/FlickardServices.h"
 #include "sprites/SpriteSurface.h"
 #include "sprites/SurfaceWatch.h"
 

@@ -1,6 +1,7 @@
 // The bitmaps behind a surface, and keeping them in step with its size, backdrop, depth and scroll position.
 #pragma once
 
+#include "host/ControlRecords.h"
 #include "sprites/DirtyGrid.h"
 #include "sprites/SurfaceState.h"
 

@@ -1,9 +1,9 @@
 // The application draws only through the host's Graphics, so a tile travels into a host picture and back.
 
 #include "host/HostReference.h"
+#include "sprites/FlickardServices.h"
 #include "sprites/MemoryDc.h"
 #include "sprites/OffscreenBitmap.h"
-#include "sprites/Services.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The host's services that only Flickard uses.
 #pragma once
 
-#include "host/Services.h"
+#include "host/ControlServices.h"
 #include "platform/WindowsApi.h"
 
 HOST_SERVICE(drawPicturePrimitive, void(HDC dc, HostObject picture, const HostRect* destination, int32_t zero));

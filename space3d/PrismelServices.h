@@ -1,6 +1,7 @@
 // The host's services that only Prismel uses, and the two things that it does with them everywhere.
 #pragma once
 
+#include "host/ControlServices.h"
 #include "host/HostReference.h"
 
 HOST_SERVICE(StringGetCString, const char*(HostString));
