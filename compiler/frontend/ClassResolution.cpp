@@ -150,11 +150,11 @@ private:
         return false;
     }
 
-    // A handler that wants more arguments than its event has never gets to run: raising the event is a runtime error.
+    // Raising an event passes exactly what the event declares, so a handler that wants other kinds or another number
+    // of arguments would read what the caller never pushed. Like an override, it may name other classes.
     void CheckHandler(const ClassDecl& declaration, const HandlerPair& pair) {
         const MethodDecl* event = declaration.FindEvent(pair.eventName);
-        if (!event || pair.handler->parameters.Count() > event->parameters.Count()) return;
-        NoteStandIn(*pair.handler, MatchSignatures(*pair.handler, *event, kAfterSelfAndMe));
+        if (event) NoteStandIn(*pair.handler, MatchSignatures(*pair.handler, *event, kAfterSelfAndMe));
     }
 
     void NoteStandIn(MethodDecl& method, Match match) {

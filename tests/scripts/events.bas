@@ -179,3 +179,64 @@ Class C
   New Event Ping(x As Integer, x As Integer)
 End Class
 ' compile error: 22 at line 1
+
+'=== a handler with more parameters than its event
+Class C
+  New Event E(x As Integer)
+  Sub E(x As Integer, y As Integer) Handles Event
+    Print "handled"
+  End Sub
+  Sub Go()
+    E 1
+  End Sub
+End Class
+' compile error: 2 at line 5
+
+'=== a handler with fewer parameters than its event
+Class C
+  New Event E(x As Integer, y As Integer)
+  Sub E(x As Integer) Handles Event
+  End Sub
+End Class
+' compile error: 2 at line 4
+
+'=== a handler whose parameter or result is of another kind
+Class C
+  New Event E(x As Integer) As Integer
+  Function E(ByRef x As Integer) As Integer Handles Event
+  End Function
+End Class
+Class D
+  New Event E(x As Integer) As Integer
+  Sub E(x As Integer) Handles Event
+  End Sub
+End Class
+' compile error: 2 at line 4
+' compile error: 2 at line 9
+
+'=== a handler may name another class, checked when the object is used
+Class Shape
+End Class
+Class Square
+  Inherits Shape
+  Function Side() As Integer
+    Return 4
+  End Function
+End Class
+Class Canvas
+  New Event Drawn(s As Shape)
+  Sub Drawn(s As Square) Handles Event
+    Print "drawn"
+    Print Str(s.Side)
+  End Sub
+  Sub Draw(s As Shape)
+    Drawn s
+  End Sub
+End Class
+Dim c As Canvas
+c = New Canvas
+c.Draw New Square
+' expect: drawn
+' expect: 4
+c.Draw New Shape ' expect: drawn
+' runtime error: RuntimeException at line 12
