@@ -188,6 +188,29 @@ TEST_F(ObjectsTest, WhatHasNoPlaceIsPassedOver) {
     EXPECT_FALSE(FindObject(50, 40));
 }
 
+// A group's own methods need nothing of their members: whatever a member lacks is left as it is.
+TEST_F(ObjectsTest, GroupsPassOverWhatHasNoPlace) {
+    const Object unturned = ObjectAt({1, 0, 0}), unplaced = ObjectAt({0, 1, 0});
+    unturned.Set("Orientation", Object());
+    unplaced.Set("Position", Object());
+    const Object group = GroupOf({unturned, unplaced, Object()});
+    group.Call("Yaw", kPi / 2);
+    group.Call("Update");
+    EXPECT_TRUE(IsAt(PositionOf(unturned), {0, 0, -1}));
+    EXPECT_TRUE(IsAt(AxisOf(unplaced, {0, 0, 1}), {1, 0, 0}));
+
+    // Without a Position of its own, a group turns about where it last stood.
+    MoveTo(group, {1, 0, 0});
+    group.Call("Update");
+    group.Set("Position", Object());
+    group.Call("Yaw", -kPi / 2);
+    group.Call("Update");
+    EXPECT_TRUE(IsAt(PositionOf(unturned), {2, 0, 0}));
+    EXPECT_EQ(TakeExceptions(), std::vector<std::string>{});
+    group.Call("MoveForward", 1.0);
+    EXPECT_EQ(TakeExceptions(), std::vector<std::string>{"RuntimeException"});
+}
+
 TEST_F(ObjectsTest, NumbersThatAreNotFiniteDrawNothingAndBreakNothing) {
     const Object object = Show(Square(5));
     for (const double bad : {double{NAN}, double{INFINITY}, -1e300}) {
