@@ -5,7 +5,8 @@
 
 namespace {
 
-// Only nesting deepens the parser's stack: lists are left-recursive.
+// Only nesting deepens the parser's stack: lists are left-recursive. The push that fills the last entry fails, so a
+// parse holds at most one entry fewer.
 constexpr size_t kParserStackLimit = 10'000;
 
 Node ValueOf(const Token& token) {
@@ -29,14 +30,16 @@ X(IDENTIFIER)
 X(ENDL)
 #undef X
 
-int grammar::ReadToken(Node& value, CompileContext& context, size_t stackDepth) {
-    if (stackDepth + 1 >= kParserStackLimit) {
-        context.SemanticError(ErrParserStackOverflow);
-        return Parser::token::YYerror;
-    }
+int grammar::ReadToken(Node& value, CompileContext& context) {
     const Token token = context.scanner.NextToken();
     value = ValueOf(token);
     return token.code;
+}
+
+bool grammar::ParserStackIsFull(size_t depth, CompileContext& context) {
+    if (depth < kParserStackLimit) return false;
+    context.SemanticError(ErrParserStackOverflow);
+    return true;
 }
 
 // The grammar has no error productions, so the first syntax error ends the parse.

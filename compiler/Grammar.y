@@ -17,7 +17,8 @@
 #include "compiler/codegen/CompileContext.h"
 
 namespace grammar {
-int ReadToken(Node& value, CompileContext& context, size_t stackDepth);
+int ReadToken(Node& value, CompileContext& context);
+bool ParserStackIsFull(size_t depth, CompileContext& context);
 }
 }
 
@@ -32,7 +33,11 @@ int ReadToken(Node& value, CompileContext& context, size_t stackDepth);
 #include "compiler/codegen/Routines.h"
 #include "compiler/codegen/Variables.h"
 
-#define yylex(value) ReadToken(*(value), context, yystack_.size())
+#define yylex(value) ReadToken(*(value), context)
+
+// The build puts this where the parser enters the state it has just pushed, so it sees the pushes of shifts and of
+// reductions alike.
+#define STOP_IF_STACK_FULL if (ParserStackIsFull(yystack_.size(), context)) YYABORT
 
 // A semantic error lets the parse go on as far as the next action that says this.
 #define STOP_IF_FAILED if (context.Failed()) YYABORT

@@ -94,17 +94,29 @@ TEST_F(LimitsTest, DeepNesting) {
     EXPECT_EQ(Result("n = " + Repeat(4000, "Abs(") + "-3" + Repeat(4000, ")")), "3");
     EXPECT_EQ(Result("n = " + Repeat(9001, "-") + "1"), "-1");
 
-    // The error has the line of the Do that fills the parser's stack.
+    // A Do fills the parser's stack with the empty condition that it reduces once it has read its line's end, so the
+    // error has the line after that Do.
     Script endless(Repeat(100000, "Do\n"));
     endless.Run();
-    EXPECT_EQ(endless.errors, Lines{"compile error: 5 at line 3332"});
+    EXPECT_EQ(endless.errors, Lines{"compile error: 5 at line 3333"});
 }
 
+// The push that fills the last entry fails, whether it shifts a token or reduces a rule, and not a token that is read
+// while the stack is full, since that token may be reduced away first.
 TEST_F(LimitsTest, TheParserStackHoldsFewerThanTenThousandEntries) {
-    // Seven entries are not parentheses.
+    // Six entries stand outside the parentheses: the first state, the declarations, the variable and its empty
+    // arguments, the assignment, and the value; the closing parenthesis makes seven.
     const auto nested = [](int depth) { return "n = " + Repeat(depth, "(") + "1" + Repeat(depth, ")"); };
     EXPECT_EQ(Result(nested(9992)), "1");
     EXPECT_EQ(FirstError("Dim n As Integer\n" + nested(9993)), "compile error: 5");
+
+    // The same six around the Nots, and nothing after them: the peak is the True.
+    const auto negated = [](int depth) {
+        return "Dim b As Boolean\nb = " + Repeat(depth, "Not ") +
+               "True\nIf b Then\nPrint \"T\"\nElse\nPrint \"F\"\nEnd If";
+    };
+    EXPECT_EQ(Output(negated(9993)), Lines{"F"});
+    EXPECT_EQ(FirstError(negated(9994)), "compile error: 5");
 }
 
 TEST_F(LimitsTest, LongTokens) {
