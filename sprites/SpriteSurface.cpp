@@ -38,6 +38,7 @@ void RedrawSurface(HostObject control) {
 void CloseSurface(HostObject control) {
     SurfaceState& surface = SurfaceOf(control);
     SurfaceWatch::AnnounceClosing(surface);
+    surface.runIsWanted = false;
     surface.buffers.reset();
     surface.collisionManager.reset();
     while (!surface.sprites.IsEmpty()) CloseSprite(surface.sprites.Last()->hostObject);
@@ -83,9 +84,15 @@ void SetSurfaceBound(HostObject control, int32_t selector, int32_t value) {
     if (!isSize || value >= 1) ctlPosSetter(control, selector, value);
 }
 
+// Only a call from inside the running loop is nested and returns at once. No frame can be drawn while tiles are being
+// painted, so a loop that is asked for then starts as soon as they are done.
 void SurfaceRun(HostObject control) {
     SurfaceState& surface = SurfaceOf(control);
-    if (CheckSurfaceSize(surface) && !surface.running) RunFrames(surface);
+    if (surface.paintingTiles && !surface.running) {
+        surface.runIsWanted = true;
+    } else if (CheckSurfaceSize(surface) && !surface.running) {
+        RunFrames(surface);
+    }
 }
 
 void SurfaceStop(HostObject control) {

@@ -4,6 +4,7 @@
 
 #include "sprites/Blitter.h"
 #include "sprites/FlickardServices.h"
+#include "sprites/FrameLoop.h"
 #include "sprites/SpriteSurface.h"
 #include "sprites/SurfaceWatch.h"
 
@@ -99,6 +100,27 @@ void FollowScrollPosition(SurfaceState& surface) {
     TilePainter(surface).FollowView();
 }
 
+void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch) {
+    for (int repaints = 0; repaints < kMostRepaints && watch.IsOpen(); ++repaints) {
+        const HostRect bounds = BoundsOf(surface.control);
+        if (!surface.buffers || surface.buffers->isOutdated || surface.buffers->size != SizeOf(bounds)) {
+            RebuildBuffers(surface, bounds);
+        } else if (surface.buffers->view != surface.ScrollPosition()) {
+            FollowScrollPosition(surface);
+        } else {
+            return;
+        }
+    }
+}
+
+// Starts the loop that a PaintTile handler asked for, now that the tiles are done. True when it ran; what it has
+// done to the surface is then caught up with.
+bool RunWantedLoop(SurfaceState& surface) {
+    if (!std::exchange(surface.runIsWanted, false) || surface.running) return false;
+    RunFrames(surface);
+    return true;
+}
+
 }  // namespace
 
 SurfaceBuffers::SurfaceBuffers(const SurfaceState& surface, const HostRect& bounds)
@@ -118,16 +140,9 @@ void SurfaceBuffers::RestoreBackground(const Area& area) {
 bool CheckSurfaceSize(SurfaceState& surface) {
     if (surface.paintingTiles) return false;
     const SurfaceWatch watch(surface);
-    for (int repaints = 0; repaints < kMostRepaints && watch.IsOpen(); ++repaints) {
-        const HostRect bounds = BoundsOf(surface.control);
-        if (!surface.buffers || surface.buffers->isOutdated || surface.buffers->size != SizeOf(bounds)) {
-            RebuildBuffers(surface, bounds);
-        } else if (surface.buffers->view != surface.ScrollPosition()) {
-            FollowScrollPosition(surface);
-        } else {
-            break;
-        }
-    }
+    do {
+        CatchUpWithSurface(surface, watch);
+    } while (watch.IsOpen() && RunWantedLoop(surface));
     return watch.IsOpen();
 }
 

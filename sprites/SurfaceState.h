@@ -29,6 +29,7 @@ struct SurfaceState {
     SurfaceWatch* innermostWatch = nullptr;
     bool running = false;
     bool paintingTiles = false;
+    bool runIsWanted = false;  // Run was called from inside PaintTile while no loop was running.
     bool closed = false;
 
     Point ScrollPosition() const { return {scrollX, scrollY}; }

@@ -6,14 +6,15 @@ class FrameLoopTest : public SurfaceTest {
 protected:
     FrameLoopTest() { surface.Open(); }
 
-    // Runs until `count` frames have begun; onFrame(number) is called from NextFrame.
-    void Run(int count, std::function<void(int)> onFrame) {
+    // Runs until `count` frames have begun, and stops every frame after; onFrame(number) is called from NextFrame.
+    // `start` is what calls Run.
+    void Run(int count, std::function<void(int)> onFrame, std::function<void()> start = {}) {
         frames = 0;
         surface.On("NextFrame", [=, this] {
             onFrame(++frames);
-            if (frames == count) surface.Call("Stop");
+            if (frames >= count) surface.Call("Stop");
         });
-        surface.Call("Run");
+        start ? start() : surface.Call("Run");
     }
 
     std::vector<int32_t> KeysDown() const {
@@ -63,6 +64,35 @@ TEST_F(FrameLoopTest, EachTurnDispatchesOneMessageAndTheLastTurnIsCompleted) {
     });
     EXPECT_EQ(log, "fmfm");
     EXPECT_EQ(surface.Pixels().At(2, 0), kRed);
+}
+
+// Tiles are painted by whatever needs them first; a Run from there plays frames once they are done.
+TEST_F(FrameLoopTest, ARunFromPaintTileWithoutALoopPlaysFramesUntilStopped) {
+    const Object sprite = NewSprite(Square(1, kRed), 0, 0);
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[&] { surface.Redraw(); }, 3},
+        {[&] { surface.Set("SurfaceWidth", 150), surface.Call("Update"); }, 4},
+        {[&] { surface.Call("Scroll", 0, 200); }, 3},
+        {[&] { surface.Set("Backdrop", Square(2, kGreen)); }, 3},
+        {[&] { surface.Set("Depth", 16); }, 3},
+    };
+    for (const auto& [paintTiles, expectedFrames] : cases) {
+        bool asked = false;
+        surface.On("PaintTile", [&](Object, int32_t, int32_t) {
+            if (!std::exchange(asked, true)) surface.Call("Run");
+        });
+        Run(
+            3, [&](int frame) { sprite.Set("ScreenX", frame), sprite.Set("ScreenY", 0); }, paintTiles);
+        EXPECT_EQ(frames, expectedFrames) << &paintTiles - &cases[0].first;
+        EXPECT_EQ(surface.Pixels().At(expectedFrames, 0), kRed);
+    }
+
+    // Inside the loop the call is nested: it returns, and one Stop ends the loop.
+    surface.On("PaintTile", [&](Object, int32_t, int32_t) { surface.Call("Run"); });
+    Run(3, [&](int frame) {
+        if (frame == 1) surface.Call("Scroll", 0, 200);
+    });
+    EXPECT_EQ(frames, 3);
 }
 
 TEST_F(FrameLoopTest, TheMouseButtonOrAMessageEndsTheLoop) {
