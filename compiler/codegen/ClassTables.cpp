@@ -4,7 +4,7 @@
 #include "compiler/codegen/Conversions.h"
 #include "compiler/codegen/Overloads.h"
 #include "compiler/codegen/Routines.h"
-#include "compiler/codegen/Stores.h"
+#include "compiler/codegen/ScopeCleanup.h"
 #include "compiler/frontend/ClassResolution.h"
 #include "compiler/model/NameMangler.h"
 #include "compiler/model/ObjectLayout.h"

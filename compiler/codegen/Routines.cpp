@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "compiler/codegen/Conversions.h"
-#include "compiler/codegen/Stores.h"
+#include "compiler/codegen/ScopeCleanup.h"
 #include "compiler/model/NameMangler.h"
 #include "compiler/model/ObjectLayout.h"
 

@@ -11,6 +11,3 @@ void EmitStore(CompileContext& context, const Operand& destination, const Operan
 
 // Releases the String or Object that a variable or reference holds, and leaves nil in its place.
 void EmitClear(CompileContext& context, const Operand& place, CodeBlockNode& block);
-
-// Releases what the variables of a scope own.
-void EmitScopeCleanup(CompileContext& context, const Scope& scope, CodeBlockNode& block);
