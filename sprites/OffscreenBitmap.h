@@ -67,6 +67,3 @@ private:
     std::optional<Mask> mask;
     mutable Stencil stencil;
 };
-
-// Gives the host back the picture through which tiles are painted. The next tile makes a new one.
-void ReleaseTilePicture();

@@ -45,7 +45,6 @@ void CloseSurface(HostObject control) {
     surface.sprites.Clear();
     surface.imageCache.Clear();
     surface.backdrop = {};
-    ReleaseTilePicture();
 }
 
 void SetBackdrop(HostObject control, int32_t, HostObject picture) {

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int32_t kNoDepth = -1;
 
-// Shared by all surfaces. It is a bare handle because the host must not be called while the library unloads.
+// Shared by all surfaces, and kept until a tile of another depth is painted: a surface that closes leaves it to the
+// next. It is a bare handle because the host must not be called while the library unloads.
 HostObject sTilePic = nullptr;
 int32_t tilePicDepth = kNoDepth;
-bool tilePicIsWanted = false;
 
 void KeepTilePicture(HostObject picture, int32_t depth) {
     const HostObjectRef old = HostObjectRef::Adopt(std::exchange(sTilePic, picture));
@@ -23,16 +23,13 @@ void KeepTilePicture(HostObject picture, int32_t depth) {
 class BorrowedPicture {
 public:
     explicit BorrowedPicture(int32_t wantedDepth) : depth(wantedDepth) {
-        if (tilePicDepth != depth) ReleaseTilePicture();
+        if (tilePicDepth != depth) KeepTilePicture(nullptr, kNoDepth);
         picture = HostObjectRef::Adopt(std::exchange(sTilePic, nullptr));
         if (!picture) picture = HostObjectRef::Adopt(newPicture(kTileSize, kTileSize, depth));
         if (!picture) OutputDebugStringA("new sTilePic is nil\n");
-        tilePicIsWanted = true;
     }
 
-    ~BorrowedPicture() {
-        if (tilePicIsWanted) KeepTilePicture(picture.Release(), depth);
-    }
+    ~BorrowedPicture() { KeepTilePicture(picture.Release(), depth); }
 
     HostObject Get() const { return picture.Get(); }
 
@@ -42,11 +39,6 @@ private:
 };
 
 }  // namespace
-
-void ReleaseTilePicture() {
-    tilePicIsWanted = false;
-    KeepTilePicture(nullptr, kNoDepth);
-}
 
 void OffscreenBitmap::PaintTile(PaintTileHandler* handler, HostObject control, int32_t column, int32_t row,
                                 Point place) {

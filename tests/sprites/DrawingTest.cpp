@@ -168,19 +168,22 @@ TEST_F(DrawingTest, WhatHasNoAreaDrawsNothing) {
     EXPECT_EQ(tiles, Tiles());
 }
 
-TEST_F(DrawingTest, TheTilePictureIsRemadeOnlyForAnotherDepth) {
-    static std::vector<int32_t> depths;
-    depths.clear();
-    host.services.Offer("newPicture", [](int32_t width, int32_t height, int32_t depth) {
-        depths.push_back(depth);
-        return NewPicture(Image(width, height)).Release();
-    });
+TEST_F(DrawingTest, TheTilePictureOutlivesItsSurfaceAndIsRemadeOnlyForAnotherDepth) {
     RecordTiles();
-    for (const int32_t depth : {8, 16, 32, 0}) {
+    {
+        const Control first(window, "SpriteSurface", {0, 200, 64, 64});
+        first.On("PaintTile", [](Object, int32_t, int32_t) {});
+        first.Open();
+        first.Redraw();
+    }
+    Frame();
+    EXPECT_EQ(TilePictures::Depths(), std::vector<int32_t>{8});
+
+    for (const int32_t depth : {16, 32, 0}) {
         surface.Set("Depth", depth);
         Frame();
     }
-    EXPECT_EQ(depths, (std::vector<int32_t>{8, 16, 24}));
+    EXPECT_EQ(TilePictures::Depths(), (std::vector<int32_t>{8, 16, 24}));
 }
 
 }  // namespace

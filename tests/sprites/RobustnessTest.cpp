@@ -89,6 +89,25 @@ TEST_F(RobustnessTest, ATileSurvivesAnotherSurfacePaintingMeanwhile) {
     EXPECT_TRUE(Frame() == Image(kBounds.width, kBounds.height, kGreen));
 }
 
+// Flickard keeps its tile picture from one surface to the next, but not from one load to the next.
+TEST(TilePicture, ALibraryLoadedAgainMakesANewOne) {
+    for (int load = 0; load < 2; ++load) {
+        Host host;
+        host.Load("Flickard");
+        {
+            const TilePictures pictures(host.services);
+            const Simulation simulation;
+            Window window(100, 100);
+            const Control surface(window, "SpriteSurface", {0, 0, 64, 64});
+            surface.On("PaintTile", [](Object, int32_t, int32_t) {});
+            surface.Open();
+            surface.Redraw();
+            EXPECT_EQ(TilePictures::Depths(), std::vector<int32_t>{8}) << load;
+        }
+        EXPECT_EQ(host.heap.FaultsAndLeaks(), std::vector<std::string>{}) << load;
+    }
+}
+
 // A host that cannot add references has to keep its objects alive by other means.
 Object Pinned(Object object) {
     for (int i = 0; i < 100; ++i) Host::Current().heap.Lock(object.Handle());
