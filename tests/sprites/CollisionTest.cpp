@@ -106,6 +106,17 @@ TEST_F(CollisionTest, OnlyOpaquePixelsCollideAtEveryOffset) {
     }
 }
 
+TEST_F(SurfaceTest, SpritesAttachedBeforeOpeningJoinTheTestsInDrawingOrder) {
+    const Object drawnLast = NewSprite(Square(8, kRed), 0, 0, 1);
+    const Object drawnFirst = NewSprite(Square(8, kRed), 0, 0, 2);
+    drawnLast.Set("Priority", 5);
+    std::vector<Object> pair;
+    surface.On("Collision", [&](Object first, Object second) { pair = {first, second}; });
+    surface.Open();
+    Frame();
+    EXPECT_EQ(pair, (std::vector<Object>{drawnLast, drawnFirst}));
+}
+
 TEST_F(SurfaceTest, ACollisionHandlerThatComesAfterOpeningIsNeverCalled) {
     surface.Open();
     surface.On("Collision", [](Object, Object) { ADD_FAILURE(); });
