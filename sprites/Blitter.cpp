@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr char kNoSourceDc[] = "srcDC is nil";
-constexpr char kNoDestinationDc[] = "destDC is nil";
-
 struct LockedDescription : PictureDescription {
     explicit LockedDescription(HostObject locked) : picture(locked) { lockPictureDescription(picture, this); }
     ~LockedDescription() { unlockPictureDescription(picture); }
@@ -17,20 +14,11 @@ struct LockedDescription : PictureDescription {
     HostObject picture;
 };
 
-void Blit(HBITMAP source, const Area& from, HDC destination, Point to) {
-    const MemoryDc sourceDc(source, kNoSourceDc);
-    BitBlt(destination, to.x, to.y, from.Width(), from.Height(), sourceDc, from.left, from.top, SRCCOPY);
-}
-
 void StampRow(uint8_t* __restrict pixels, const uint8_t* keep, const uint8_t* paint, size_t count) {
     for (size_t i = 0; i < count; ++i) pixels[i] = (pixels[i] & keep[i]) | paint[i];
 }
 
 }  // namespace
-
-void BlitBitmaps(HBITMAP source, const Area& from, HBITMAP destination, Point to) {
-    Blit(source, from, MemoryDc(destination, kNoDestinationDc), to);
-}
 
 namespace Blitter {
 
@@ -100,7 +88,7 @@ void CopyToWindow(const OffscreenBitmap& source, const Area& area, const WindowT
     const Point corner = target.bounds.Corner();
     const Area clipped = Intersection(Intersection(area, source.Extent()), target.bounds - corner);
     if (clipped.IsEmpty() || !target.graphics) return;
-    Blit(source.Handle(), clipped, MOXIGraphicsDC(target.graphics), corner + clipped.Corner());
+    BlitFrom(source.Handle(), clipped, MOXIGraphicsDC(target.graphics), corner + clipped.Corner());
 }
 
 }  // namespace Blitter

@@ -11,9 +11,6 @@ struct WindowTarget {
     HostObject graphics;
 };
 
-// A copy through GDI, which converts between depths.
-void BlitBitmaps(HBITMAP source, const Area& from, HBITMAP destination, Point to);
-
 namespace Blitter {
 
 // A picture without area gives a bitmap without area.

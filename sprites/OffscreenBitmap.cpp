@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "sprites/Blitter.h"
+#include "sprites/MemoryDc.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ const OffscreenBitmap::Stencil& OffscreenBitmap::StencilFor(int32_t targetDepth)
 
     const OffscreenBitmap converted(width, height, targetDepth);
     if (converted.Extent() != Extent()) throw std::bad_alloc();
-    BlitBitmaps(bitmap, Extent(), converted.bitmap, {});
+    BlitFrom(bitmap, Extent(), MemoryDc(converted.bitmap, kNoDestinationDc), {});
 
     const size_t step = converted.PixelBytes();
     const size_t size = step * width * height;
