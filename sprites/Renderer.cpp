@@ -1,6 +1,7 @@
 #include "sprites/Renderer.h"
 
 #include "sprites/Blitter.h"
+#include "sprites/BufferUpkeep.h"
 #include "sprites/SurfaceBuffers.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "sprites/SpriteSurface.h"
 
 #include "host/Callback.h"
+#include "sprites/BufferUpkeep.h"
 #include "sprites/FlickardServices.h"
 #include "sprites/FrameLoop.h"
 #include "sprites/Renderer.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteList.h"
-#include "sprites/SurfaceBuffers.h"
 #include "sprites/SurfaceWatch.h"
 
 namespace {

@@ -1,12 +1,15 @@
-// The bitmaps behind a surface, and keeping them in step with its size, backdrop, depth and scroll position.
+// The bitmaps behind a surface.
 #pragma once
 
-#include "host/ControlRecords.h"
 #include "sprites/DirtyGrid.h"
 #include "sprites/SurfaceState.h"
 
+// The tile buffer reaches beyond the screen by this much, on both sides together.
+inline constexpr int32_t kTileMargin = 2 * kTileSize;
+
 struct SurfaceBuffers {
-    SurfaceBuffers(const SurfaceState& surface, const HostRect& bounds);
+    // For a control of the given size, at the surface's depth and scroll position. The tiles are not yet painted.
+    SurfaceBuffers(const SurfaceState& surface, const Area& controlSize);
 
     // Where the screen's corner lies in the tile buffer: within two tiles of its corner.
     Point TileOrigin() const { return view - tileCorner; }
@@ -26,14 +29,3 @@ struct SurfaceBuffers {
     bool holdsLastFrame = false;  // The screen buffer is what the window was last given.
     bool isOutdated = false;
 };
-
-// Makes, remakes or shifts the buffers as far as needed, raising PaintTile. True when they are ready to be drawn in;
-// false when the surface has been closed, or when this is a call from inside PaintTile, which is then caught up with
-// once the handler has returned.
-[[nodiscard]] bool CheckSurfaceSize(SurfaceState& surface);
-
-// For a new backdrop or depth. Buffers that do not exist yet are left for later.
-void RenewBuffers(SurfaceState& surface);
-
-// The result is that of CheckSurfaceSize.
-[[nodiscard]] bool ScrollSurface(SurfaceState& surface, Point offset);

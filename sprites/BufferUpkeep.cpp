@@ -1,0 +1,76 @@
+#include "sprites/BufferUpkeep.h"
+
+#include "sprites/FlickardServices.h"
+#include "sprites/FrameLoop.h"
+#include "sprites/SurfaceBuffers.h"
+#include "sprites/SurfaceWatch.h"
+#include "sprites/TilePainter.h"
+
+namespace {
+
+// A handler that undoes the buffers for every tile it paints must not hang the host; the rest waits for the next frame.
+constexpr int kMostRepaints = 8;
+
+Area SizeOf(const HostRect& bounds) {
+    return Area::At({}, bounds.Width(), bounds.Height());
+}
+
+void RebuildBuffers(SurfaceState& surface, const HostRect& bounds) {
+    const auto buffers = std::make_shared<SurfaceBuffers>(surface, SizeOf(bounds));
+    if (surface.buffers && surface.buffers->view == buffers->view) buffers->tileCorner = surface.buffers->tileCorner;
+    surface.buffers = buffers;
+    RepaintTileBuffer(surface);
+    buffers->RestoreBackground(buffers->size);
+}
+
+void FollowScrollPosition(SurfaceState& surface) {
+    surface.buffers->view = surface.ScrollPosition();
+    surface.buffers->holdsLastFrame = false;
+    surface.buffers->grid.MarkAll();
+    MoveTilesWithView(surface);
+}
+
+void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch) {
+    for (int repaints = 0; repaints < kMostRepaints && watch.IsOpen(); ++repaints) {
+        const HostRect bounds = BoundsOf(surface.control);
+        if (!surface.buffers || surface.buffers->isOutdated || surface.buffers->size != SizeOf(bounds)) {
+            RebuildBuffers(surface, bounds);
+        } else if (surface.buffers->view != surface.ScrollPosition()) {
+            FollowScrollPosition(surface);
+        } else {
+            return;
+        }
+    }
+}
+
+// Starts the loop that a PaintTile handler asked for, now that the tiles are done. True when it ran; what it has
+// done to the surface is then caught up with.
+bool RunWantedLoop(SurfaceState& surface) {
+    if (!std::exchange(surface.runIsWanted, false) || surface.running) return false;
+    RunFrames(surface);
+    return true;
+}
+
+}  // namespace
+
+bool CheckSurfaceSize(SurfaceState& surface) {
+    if (surface.paintingTiles) return false;
+    const SurfaceWatch watch(surface);
+    do {
+        CatchUpWithSurface(surface, watch);
+    } while (watch.IsOpen() && RunWantedLoop(surface));
+    return watch.IsOpen();
+}
+
+void RenewBuffers(SurfaceState& surface) {
+    if (!surface.buffers) return;
+    surface.buffers->isOutdated = true;
+    if (MOXIinRuntime()) (void)CheckSurfaceSize(surface);
+}
+
+bool ScrollSurface(SurfaceState& surface, Point offset) {
+    if (!surface.buffers && !CheckSurfaceSize(surface)) return false;
+    surface.scrollX = WrapToInteger(surface.scrollX + offset.x);
+    surface.scrollY = WrapToInteger(surface.scrollY + offset.y);
+    return CheckSurfaceSize(surface);
+}

@@ -1,0 +1,15 @@
+// Keeping a surface's buffers in step with its size, backdrop, depth and scroll position.
+#pragma once
+
+#include "sprites/SurfaceState.h"
+
+// Makes, remakes or shifts the buffers as far as needed, raising PaintTile. True when they are ready to be drawn in;
+// false when the surface has been closed, or when this is a call from inside PaintTile, which is then caught up with
+// once the handler has returned.
+[[nodiscard]] bool CheckSurfaceSize(SurfaceState& surface);
+
+// For a new backdrop or depth. Buffers that do not exist yet are left for later.
+void RenewBuffers(SurfaceState& surface);
+
+// The result is that of CheckSurfaceSize.
+[[nodiscard]] bool ScrollSurface(SurfaceState& surface, Point offset);
