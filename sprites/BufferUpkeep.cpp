@@ -53,7 +53,7 @@ bool RunWantedLoop(SurfaceState& surface) {
 
 }  // namespace
 
-bool CheckSurfaceSize(SurfaceState& surface) {
+bool BringBuffersUpToDate(SurfaceState& surface) {
     if (surface.paintingTiles) return false;
     const SurfaceWatch watch(surface);
     do {
@@ -65,12 +65,12 @@ bool CheckSurfaceSize(SurfaceState& surface) {
 void RenewBuffers(SurfaceState& surface) {
     if (!surface.buffers) return;
     surface.buffers->isOutdated = true;
-    if (MOXIinRuntime()) (void)CheckSurfaceSize(surface);
+    if (MOXIinRuntime()) (void)BringBuffersUpToDate(surface);
 }
 
 bool ScrollSurface(SurfaceState& surface, Point offset) {
-    if (!surface.buffers && !CheckSurfaceSize(surface)) return false;
+    if (!surface.buffers && !BringBuffersUpToDate(surface)) return false;
     surface.scrollX = WrapToInteger(surface.scrollX + offset.x);
     surface.scrollY = WrapToInteger(surface.scrollY + offset.y);
-    return CheckSurfaceSize(surface);
+    return BringBuffersUpToDate(surface);
 }

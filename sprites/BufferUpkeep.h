@@ -3,13 +3,13 @@
 
 #include "sprites/SurfaceState.h"
 
-// Makes, remakes or shifts the buffers as far as needed, raising PaintTile. True when they are ready to be drawn in;
-// false when the surface has been closed, or when this is a call from inside PaintTile, which is then caught up with
-// once the handler has returned.
-[[nodiscard]] bool CheckSurfaceSize(SurfaceState& surface);
+// Makes, remakes or shifts the buffers as far as needed, raising PaintTile, and then plays the loop that a PaintTile
+// handler may have asked for. True when they are ready to be drawn in; false when the surface has been closed, or
+// when this is a call from inside PaintTile, which is then caught up with once the handler has returned.
+[[nodiscard]] bool BringBuffersUpToDate(SurfaceState& surface);
 
 // For a new backdrop or depth. Buffers that do not exist yet are left for later.
 void RenewBuffers(SurfaceState& surface);
 
-// The result is that of CheckSurfaceSize.
+// The result is that of BringBuffersUpToDate.
 [[nodiscard]] bool ScrollSurface(SurfaceState& surface, Point offset);

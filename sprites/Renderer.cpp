@@ -31,7 +31,7 @@ void PresentDirtyCells(const SurfaceBuffers& buffers, const WindowTarget& target
 }  // namespace
 
 void RenderSurface(SurfaceState& surface) {
-    if (!CheckSurfaceSize(surface)) return;
+    if (!BringBuffersUpToDate(surface)) return;
     SurfaceBuffers& buffers = *surface.buffers;
     DirtyGrid& grid = buffers.grid;
 
@@ -49,7 +49,7 @@ void RenderSurface(SurfaceState& surface) {
 
 // Buffers that were made or moved since the last frame have every cell dirty, so the new frame is shown whole.
 void PresentWholeSurface(SurfaceState& surface) {
-    if (!CheckSurfaceSize(surface)) return;
+    if (!BringBuffersUpToDate(surface)) return;
     if (!surface.buffers->holdsLastFrame) return RenderSurface(surface);
     Blitter::CopyToWindow(surface.buffers->screen, surface.buffers->size, Blitter::NewWindowTarget(surface.control));
 }

@@ -89,7 +89,7 @@ void SurfaceRun(HostObject control) {
     SurfaceState& surface = SurfaceOf(control);
     if (surface.paintingTiles && !surface.running) {
         surface.runIsWanted = true;
-    } else if (CheckSurfaceSize(surface) && !surface.running) {
+    } else if (BringBuffersUpToDate(surface) && !surface.running) {
         RunFrames(surface);
     }
 }
@@ -101,7 +101,7 @@ void SurfaceStop(HostObject control) {
 // From inside PaintTile the frame's events are raised, and its drawing is left to whoever is painting.
 void SurfaceUpdate(HostObject control) {
     SurfaceState& surface = SurfaceOf(control);
-    if (surface.paintingTiles || CheckSurfaceSize(surface)) PlayFrame(surface);
+    if (surface.paintingTiles || BringBuffersUpToDate(surface)) PlayFrame(surface);
 }
 
 // While Run loops, its next frame shows the new position.
