@@ -15,7 +15,8 @@ Area SizeOf(const HostRect& bounds) {
     return Area::At({}, bounds.Width(), bounds.Height());
 }
 
-void RebuildBuffers(SurfaceState& surface, const HostRect& bounds) {
+// Made at once for the given bounds. The tile buffer keeps its place in the world while the view stays where it was.
+void MakeNewBuffers(SurfaceState& surface, const HostRect& bounds) {
     const auto buffers = std::make_shared<SurfaceBuffers>(surface, SizeOf(bounds));
     if (surface.buffers && surface.buffers->view == buffers->view) buffers->tileCorner = surface.buffers->tileCorner;
     surface.buffers = buffers;
@@ -34,7 +35,7 @@ void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch) {
     for (int repaints = 0; repaints < kMostRepaints && watch.IsOpen(); ++repaints) {
         const HostRect bounds = BoundsOf(surface.control);
         if (!surface.buffers || surface.buffers->isOutdated || surface.buffers->size != SizeOf(bounds)) {
-            RebuildBuffers(surface, bounds);
+            MakeNewBuffers(surface, bounds);
         } else if (surface.buffers->view != surface.ScrollPosition()) {
             FollowScrollPosition(surface);
         } else {
@@ -62,7 +63,7 @@ bool BringBuffersUpToDate(SurfaceState& surface) {
     return watch.IsOpen();
 }
 
-void RenewBuffers(SurfaceState& surface) {
+void RequestNewBuffers(SurfaceState& surface) {
     if (!surface.buffers) return;
     surface.buffers->isOutdated = true;
     if (MOXIinRuntime()) (void)BringBuffersUpToDate(surface);

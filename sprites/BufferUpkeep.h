@@ -8,8 +8,9 @@
 // when this is a call from inside PaintTile, which is then caught up with once the handler has returned.
 [[nodiscard]] bool BringBuffersUpToDate(SurfaceState& surface);
 
-// For a new backdrop or depth. Buffers that do not exist yet are left for later.
-void RenewBuffers(SurfaceState& surface);
+// For a new backdrop or depth: the buffers are made anew, at run time at once and at design time when next needed.
+// Buffers that do not exist yet are left for later.
+void RequestNewBuffers(SurfaceState& surface);
 
 // The result is that of BringBuffersUpToDate.
 [[nodiscard]] bool ScrollSurface(SurfaceState& surface, Point offset);

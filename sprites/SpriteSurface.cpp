@@ -51,7 +51,7 @@ void SetBackdrop(HostObject control, int32_t, HostObject picture) {
     SurfaceState& surface = SurfaceOf(control);
     if (surface.closed) return;
     const HostObjectRef old = std::exchange(surface.backdrop, HostObjectRef::Share(picture));
-    RenewBuffers(surface);
+    RequestNewBuffers(surface);
 }
 
 int32_t SupportedDepth(int32_t wanted) {
@@ -64,7 +64,7 @@ int32_t SupportedDepth(int32_t wanted) {
 void SetDepth(HostObject control, int32_t, int32_t wanted) {
     SurfaceState& surface = SurfaceOf(control);
     const int32_t depth = SupportedDepth(wanted);
-    if (std::exchange(surface.depth, depth) != depth) RenewBuffers(surface);
+    if (std::exchange(surface.depth, depth) != depth) RequestNewBuffers(surface);
 }
 
 int32_t GetSurfaceBound(HostObject control, int32_t selector) {
