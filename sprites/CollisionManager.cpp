@@ -1,5 +1,6 @@
 #include "sprites/CollisionManager.h"
 
+#include "sprites/IndexOf.h"
 #include "sprites/SurfaceWatch.h"
 
 namespace {
@@ -33,17 +34,13 @@ private:
 
 }  // namespace
 
-size_t CollisionManager::IndexOf(const SpriteState& sprite) const {
-    return std::ranges::find(sprites, &sprite, &Member::sprite) - sprites.begin();
-}
-
 void CollisionManager::AddSprite(SpriteState& sprite) {
-    if (sprite.group == 0 || IndexOf(sprite) < sprites.Count()) return;
+    if (sprite.group == 0 || IndexOf(sprites, &sprite, &Member::sprite) < sprites.Count()) return;
     sprites.Append({&sprite, HostObjectRef::Share(sprite.hostObject)});
 }
 
 void CollisionManager::RemoveSprite(SpriteState& sprite) {
-    sprites.Remove(IndexOf(sprite));
+    sprites.Remove(IndexOf(sprites, &sprite, &Member::sprite));
 }
 
 void CollisionManager::UpdateSprite(SpriteState& sprite) {

@@ -24,9 +24,6 @@ private:
         HostObjectRef reference;
     };
 
-    // The count of members when the sprite is not one.
-    size_t IndexOf(const SpriteState& sprite) const;
-
     SurfaceState& owner;
     mxcSimpleVector<Member> sprites;
 };

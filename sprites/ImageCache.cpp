@@ -1,10 +1,10 @@
 #include "sprites/ImageCache.h"
 
 #include "sprites/Blitter.h"
+#include "sprites/IndexOf.h"
 
-size_t ImageCache::IndexOf(HostObject picture) const {
-    const auto pictureOf = [](const CacheEntry& entry) { return entry.picture.Get(); };
-    return std::ranges::find(entries, picture, pictureOf) - entries.begin();
+HostObject ImageCache::PictureOf(const CacheEntry& entry) {
+    return entry.picture.Get();
 }
 
 void ImageCache::Measure(const OffscreenBitmap& bitmap) {
@@ -13,7 +13,7 @@ void ImageCache::Measure(const OffscreenBitmap& bitmap) {
 
 const OffscreenBitmap* ImageCache::AcquireCachedBitmap(HostObject picture, int32_t depth) {
     if (!picture) return nullptr;
-    const size_t index = IndexOf(picture);
+    const size_t index = IndexOf(entries, picture, PictureOf);
     if (index == entries.Count()) {
         entries.Append({HostObjectRef::Share(picture), Blitter::NewPictureBitmap(picture, depth, true)});
         Measure(*entries[index].bitmap);
@@ -23,7 +23,7 @@ const OffscreenBitmap* ImageCache::AcquireCachedBitmap(HostObject picture, int32
 }
 
 void ImageCache::ReleaseCachedBitmap(HostObject picture) {
-    const size_t index = IndexOf(picture);
+    const size_t index = IndexOf(entries, picture, PictureOf);
     if (index == entries.Count() || --entries[index].useCount > 0) return;
     entries.Remove(index);
     longestSide = 0;

@@ -25,8 +25,7 @@ private:
         int32_t useCount = 0;
     };
 
-    // The count of entries when the picture has none.
-    size_t IndexOf(HostObject picture) const;
+    static HostObject PictureOf(const CacheEntry& entry);
     void Measure(const OffscreenBitmap& bitmap);
 
     mxcSimpleVector<CacheEntry> entries;

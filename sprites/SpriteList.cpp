@@ -1,17 +1,7 @@
 #include "sprites/SpriteList.h"
 
+#include "sprites/IndexOf.h"
 #include "sprites/Renderer.h"
-
-namespace {
-
-// From the end, where new sprites arrive and from where a closing surface takes them.
-size_t IndexOf(const SurfaceState& surface, const SpriteState& sprite) {
-    size_t index = surface.sprites.Count() - 1;
-    while (surface.sprites[index] != &sprite) --index;
-    return index;
-}
-
-}  // namespace
 
 void AttachSprite(SurfaceState& surface, SpriteState& sprite) {
     if (sprite.owner == &surface || surface.closed) return;
@@ -32,12 +22,13 @@ void DetachSprite(SurfaceState& surface, SpriteState& sprite) {
     if (surface.collisionManager) surface.collisionManager->RemoveSprite(sprite);
     sprite.owner = nullptr;
     const HostObjectRef reference = HostObjectRef::Adopt(sprite.hostObject);
-    surface.sprites.Remove(IndexOf(surface, sprite));
+    surface.sprites.Remove(IndexOf(surface.sprites, &sprite));
 }
 
 void ResortSprite(SurfaceState& surface, SpriteState& sprite) {
     auto& list = surface.sprites;
-    const size_t start = IndexOf(surface, sprite);
+    const size_t start = IndexOf(list, &sprite);
+    if (start == list.Count()) return;
     size_t i = start;
     for (; i > 0 && sprite.priority < list[i - 1]->priority; --i) std::swap(list[i], list[i - 1]);
     for (; i + 1 < list.Count() && sprite.priority > list[i + 1]->priority; ++i) std::swap(list[i], list[i + 1]);
