@@ -97,10 +97,14 @@ Node CompileForEachLoop(CompileContext& context, const Node& elementName, const 
         return block;
     }
 
-    // Variables rather than temporaries, because a GoTo can enter the body without passing here.
-    const Operand walked = context.NewHiddenVariable(arrayType, SymbolRole::Borrower);
+    // A GoTo can enter the body without passing here, so each test reads the bound of the array variable itself, and
+    // the index is a variable too. An array that is found through an object, a temporary that lives for one statement,
+    // is kept in a variable of the loop's own.
+    const Operand found = EmitValue(context, array, *block);
+    const bool isKept = found.IsTemporary();
+    const Operand walked = isKept ? context.NewHiddenVariable(arrayType, SymbolRole::Borrower) : found;
+    if (isKept) block->Store(found, walked);
     const Operand index = context.NewHiddenVariable(TypeKind::Integer);
-    block->Store(EmitValue(context, array, *block), walked);
     const OperandList keepers = KeepHeldObjects(context, *block);
     block->Store(ConstZero, index);
 
@@ -113,7 +117,7 @@ Node CompileForEachLoop(CompileContext& context, const Node& elementName, const 
     loop.EmitBody(body);
     loop.EmitRepeatAndEnd();
 
-    if (!keepers.empty()) block->Store(ConstZero, walked);
+    if (isKept && !keepers.empty()) block->Store(ConstZero, walked);
     for (const Operand& keeper : keepers) EmitClear(context, keeper, *block);
     return block;
 }

@@ -366,6 +366,45 @@ Next
 ' expect: 1
 ' expect: 2
 
+'=== a GoTo into For Each walks on through the array, which each test reads again
+Class Box
+  items() As Integer
+End Class
+Dim a(2) As Integer
+Dim x As Integer
+Dim s As String
+Dim box As Box
+Sub Walk(list() As Integer)
+  Dim y As Integer
+  GoTo inside
+  For Each y In list
+    inside:
+    s = s + Str(y)
+  Next
+End Sub
+a(0) = 1
+a(1) = 2
+a(2) = 3
+GoTo inside
+For Each x In a
+  inside:
+  s = s + Str(x)
+Next
+Walk a
+Print s ' expect: 01230123
+box = New Box
+box.items.Append 7
+s = ""
+For Each x In box.items
+  again:
+  s = s + Str(x)
+  box = New Box
+Next
+If Len(s) = 1 Then
+  GoTo again
+End If
+Print s ' expect: 77
+
 '=== labels belong to their routine, and the first of a name wins
 Sub A()
   GoTo done
