@@ -1,7 +1,7 @@
 #include "compiler/codegen/ClassTables.h"
 
 #include "compiler/codegen/Calls.h"
-#include "compiler/codegen/Conversions.h"
+#include "compiler/codegen/ClassReferences.h"
 #include "compiler/codegen/Overloads.h"
 #include "compiler/codegen/Routines.h"
 #include "compiler/codegen/ScopeCleanup.h"

@@ -15,12 +15,5 @@ Operand EmitValue(CompileContext& context, const Node& expression, CodeBlockNode
 void EmitJumpIf(CompileContext& context, const Node& condition, bool outcome, const Operand& label,
                 CodeBlockNode& block);
 
-// The handle of a class or interface, which its lookup routine gives.
-Operand EmitClassReference(CompileContext& context, const ScriptString& className, CodeBlockNode& block);
-
-// The object as one of the class or interface; a runtime error when it is neither that nor nil.
-Operand EmitTypecast(CompileContext& context, const Operand& object, const ScriptString& className,
-                     CodeBlockNode& block);
-
 // ClassName(object)
 Node CompileTypecast(CompileContext& context, const ClassDecl& target, const NodeList& arguments);

@@ -2,6 +2,7 @@
 
 #include "compiler/codegen/ArrayMethods.h"
 #include "compiler/codegen/Arrays.h"
+#include "compiler/codegen/ClassReferences.h"
 #include "compiler/codegen/Conversions.h"
 #include "compiler/codegen/Names.h"
 #include "compiler/codegen/Overloads.h"

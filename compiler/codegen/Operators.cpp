@@ -1,5 +1,6 @@
 #include "compiler/codegen/Operators.h"
 
+#include "compiler/codegen/ClassReferences.h"
 #include "compiler/codegen/Conversions.h"
 
 namespace {
