@@ -219,6 +219,9 @@ TEST_F(LimitsTest, LineEndsOfThreeKinds) {
 TEST_F(LimitsTest, OddBytes) {
     EXPECT_EQ(Output("Print \"a\"\n\0Print ;"s), Lines{"a"});
     EXPECT_EQ(Result("Dim caf\x8E, \xFF As Integer\nCAF\x83 = 2\n\xFF = 3\nn = caf\x8E * \xFF"), "6");
+    // The dotless i, 0xF5, folds to I, so these words are keywords.
+    EXPECT_EQ(Result("Dim k As \365nteger\nk = 6\n\365f k = 6 Then\nn = k\nEnd \365f"), "6");
+    EXPECT_EQ(FirstError("Dim \365f As Integer"), "compile error: 1");
 
     // The text ends without a line end: the first at its NUL, the second inside the literal.
     EXPECT_EQ(FirstError("Print \"a\"\0"s), "compile error: 1");

@@ -235,6 +235,32 @@ End Sub
 F 1
 ' compile error: 24 at line 5
 
+'=== ByRef makes another overload, so every call that fits one fits both
+Sub F(n As Integer)
+End Sub
+Sub F(ByRef n As Integer)
+End Sub
+Dim n As Integer
+F n
+' compile error: 24 at line 6
+
+'=== a method that takes ByRef what the inherited one takes by value does not override it
+Class A
+  Sub M(n As Integer)
+    Print "A"
+  End Sub
+End Class
+Class B
+  Inherits A
+  Sub M(ByRef n As Integer)
+    Print "B"
+  End Sub
+End Class
+Dim x As A
+Dim n As Integer
+x = New B
+x.M n ' expect: A
+
 '=== an unknown routine
 Missing 1
 ' compile error: 11 at line 1
