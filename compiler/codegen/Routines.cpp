@@ -27,13 +27,6 @@ OperandList ParameterVariables(const Scope& scope, const Node& declared) {
     return variables;
 }
 
-// The same name that the pre-pass gave the routine.
-ScriptString RoutineLabel(const CompileContext& context, const ScriptString& fullName, const OperandList& parameters) {
-    ScriptString label = context.currentClass ? DottedName(context.currentClass->name, fullName) : fullName;
-    for (const Operand& parameter : parameters) MangleParameter(label, parameter.Type());
-    return label;
-}
-
 void CheckRole(CompileContext& context, const ScriptString& fullName, const ScriptString& label) {
     const auto contradicts = [&](const MethodDecl* method) {
         return method->contradictsItsRole && method->name == label;
@@ -85,7 +78,7 @@ Node CompileRoutine(CompileContext& context, const Node& name, const Node& param
     const OperandList variables = ParameterVariables(context.CurrentScope(), parameters);
     const bool handlesEvent = context.CurrentScope().LookupSymbol(kMe);
     const ScriptString fullName = handlesEvent ? HashMarkedName(name->GetText()) : name->GetText();
-    const ScriptString label = RoutineLabel(context, fullName, variables);
+    const ScriptString label = RoutineLabel(context.currentClass, fullName, variables, &Operand::Type);
     if (context.currentClass) CheckRole(context, fullName, label);
     if (handlesEvent && !context.currentClass->FindEvent(name->GetText())) context.SemanticError(ErrUnknownName);
 

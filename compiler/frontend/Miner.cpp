@@ -15,9 +15,8 @@ void AddSelfAndMe(MethodDecl& routine, const TypeDescriptor& self, const std::op
     routine.parameters.Insert(0, {{{"self"}, self}});
 }
 
-void SetMangledName(MethodDecl& routine, const ScriptString& plainName) {
-    routine.name = plainName;
-    for (const ParamDecl& parameter : routine.parameters) MangleParameter(routine.name, parameter.type);
+void SetMangledName(MethodDecl& routine, const ClassDecl* owner, const ScriptString& plainName) {
+    routine.name = RoutineLabel(owner, plainName, routine.parameters, &ParamDecl::type);
 }
 
 // Members lie in source order, without gaps.
@@ -128,7 +127,7 @@ private:
     SmartRef<MethodDecl> MineEvent(ClassDecl& owner) {
         const SmartRef<MethodDecl> event = MineSignature();
         AddSelfAndMe(*event, TypeKind::Object, TypeDescriptor::ForClass(owner.name));
-        SetMangledName(*event, DottedName(owner.name, HashMarkedName(event->fullName)));
+        SetMangledName(*event, &owner, HashMarkedName(event->fullName));
         event->callKind = CallKind::Event;
         event->slot = TakeFieldBytes(owner, sizeof(EventRecord));
         return event;
@@ -154,7 +153,7 @@ private:
         Advance();
         const SmartRef<MethodDecl> routine = MineSignature();
         if (!owner) {
-            SetMangledName(*routine, routine->fullName);
+            SetMangledName(*routine, nullptr, routine->fullName);
             return routine;
         }
 
@@ -165,7 +164,7 @@ private:
             routine->fullName = HashMarkedName(routine->fullName);
         }
         AddSelfAndMe(*routine, self, handlesEvent ? std::optional(self) : std::nullopt);
-        SetMangledName(*routine, DottedName(owner->name, routine->fullName));
+        SetMangledName(*routine, owner, routine->fullName);
         routine->callKind = CallKind::Method;
         return routine;
     }
