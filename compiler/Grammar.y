@@ -24,13 +24,15 @@ bool ParserStackIsFull(size_t depth, CompileContext& context);
 
 %code {
 #include "compiler/codegen/Arrays.h"
-#include "compiler/codegen/Branches.h"
 #include "compiler/codegen/Classes.h"
+#include "compiler/codegen/Conditionals.h"
+#include "compiler/codegen/Jumps.h"
 #include "compiler/codegen/Loops.h"
 #include "compiler/codegen/Members.h"
 #include "compiler/codegen/Names.h"
 #include "compiler/codegen/Operators.h"
 #include "compiler/codegen/Routines.h"
+#include "compiler/codegen/Statements.h"
 #include "compiler/codegen/Variables.h"
 
 #define yylex(value) ReadToken(*(value), context)

@@ -1,25 +1,8 @@
-#include "compiler/codegen/Branches.h"
+#include "compiler/codegen/Conditionals.h"
 
 #include "compiler/codegen/Conversions.h"
 #include "compiler/codegen/Operators.h"
 #include "compiler/codegen/Stores.h"
-
-Node FinishStatement(CompileContext& context, const Node& statement) {
-    const Node block = statement && statement->AsCode() ? statement : Node(context.NewBlock());
-    block->AsCode()->ReleaseHeld();
-    return block;
-}
-
-Node AppendExpression(const Node& statements, const Node& next) {
-    statements->AsCode()->Append(next);
-    return statements;
-}
-
-Node CompileDebugPrint(CompileContext& context, const Node& expression) {
-    const Block block = context.NewBlock();
-    block->Emit(Opcode::Debug, block->Append(expression));
-    return block;
-}
 
 Node MakeElseIfPart(const Node& condition, const Node& body) {
     return MakeRef<SemList>(NodeList{condition, body});
@@ -73,23 +56,5 @@ Node CompileSelectStatement(CompileContext& context, const Node& head, const Nod
     block->Label(end);
     block->PatchExitJumps(end);
     context.selectorStack.Pop();
-    return block;
-}
-
-Node CompileExitStatement(CompileContext& context) {
-    const Block block = context.NewBlock();
-    block->JumpToExit();
-    return block;
-}
-
-Node CompileGoToStatement(CompileContext& context, const Node& name) {
-    const Block block = context.NewBlock();
-    block->Jump(context.InternName(name->GetText()));
-    return block;
-}
-
-Node CompileLabelStatement(CompileContext& context, const Node& name) {
-    const Block block = context.NewBlock();
-    block->Label(context.InternName(name->GetText()));
     return block;
 }
