@@ -31,6 +31,7 @@ bool ParserStackIsFull(size_t depth, CompileContext& context);
 #include "compiler/codegen/Members.h"
 #include "compiler/codegen/Names.h"
 #include "compiler/codegen/Operators.h"
+#include "compiler/codegen/ProgramLayout.h"
 #include "compiler/codegen/Routines.h"
 #include "compiler/codegen/Statements.h"
 #include "compiler/codegen/Variables.h"

@@ -3,6 +3,7 @@
 #include "compiler/codegen/Calls.h"
 #include "compiler/codegen/ClassReferences.h"
 #include "compiler/codegen/Overloads.h"
+#include "compiler/codegen/ProgramLayout.h"
 #include "compiler/codegen/Routines.h"
 #include "compiler/codegen/ScopeCleanup.h"
 #include "compiler/frontend/ClassResolution.h"

@@ -1,7 +1,7 @@
 #include "compiler/codegen/Classes.h"
 
 #include "compiler/codegen/ClassTables.h"
-#include "compiler/codegen/Routines.h"
+#include "compiler/codegen/ProgramLayout.h"
 #include "compiler/frontend/ClassResolution.h"
 #include "engine/core/Assertion.h"
 

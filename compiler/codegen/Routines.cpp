@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compiler/codegen/Conversions.h"
+#include "compiler/codegen/ProgramLayout.h"
 #include "compiler/codegen/ScopeCleanup.h"
 #include "compiler/model/NameMangler.h"
 #include "compiler/model/ObjectLayout.h"
@@ -12,11 +13,6 @@ namespace {
 // Both are keywords, so no variable of a script has these names.
 constexpr const char* kSelf = "self";
 constexpr const char* kMe = "me";
-
-bool StartsWithRoutineLabel(const Node& item) {
-    CodeBlockNode* code = item->AsCode();
-    return code && !code->GetInstructions().empty() && code->GetInstructions().front().IsRoutineLabel();
-}
 
 OperandList ParameterVariables(const Scope& scope, const Node& declared) {
     OperandList variables;
@@ -125,30 +121,4 @@ void EmitRoutineExit(CompileContext& context, CodeBlockNode& block) {
     EmitScopeCleanup(context, context.CurrentScope(), block);
     block.Emit(Opcode::Retrn);
     context.PopScope();
-}
-
-void AppendRoutines(const NodeList& items, CodeBlockNode& block) {
-    for (const Node& item : items) {
-        if (StartsWithRoutineLabel(item)) block.Append(item);
-    }
-}
-
-void AppendInitialisation(const NodeList& items, CodeBlockNode& block) {
-    for (const Node& item : items) {
-        if (!StartsWithRoutineLabel(item)) block.Append(item);
-    }
-}
-
-void AssembleProgram(CompileContext& context, const Node& topLevelItems, const Node& mainStatements) {
-    const NodeList items = Elements(topLevelItems);
-    const Block block = context.NewBlock();
-    const Operand end = context.NewLabel();
-    AppendInitialisation(items, *block);
-    block->Append(mainStatements);
-    block->Label(end);
-    block->PatchExitJumps(end);
-    EmitScopeCleanup(context, context.GlobalScope(), *block);
-    block->Emit(Opcode::Stop);
-    AppendRoutines(items, *block);
-    context.program.code = std::move(block->GetInstructions());
 }

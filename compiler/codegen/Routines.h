@@ -1,4 +1,4 @@
-// The callee's side of a call: Subs, Functions and Return, and the layout of the whole program.
+// The callee's side of a call: Subs, Functions and Return.
 #pragma once
 
 #include "compiler/codegen/CompileContext.h"
@@ -20,10 +20,3 @@ Node CompileReturnStatement(CompileContext& context, const Node& value);
 void EmitRoutineEntry(CompileContext& context, const ScriptString& label, const OperandList& parameters,
                       CodeBlockNode& block);
 void EmitRoutineExit(CompileContext& context, CodeBlockNode& block);
-
-// Appends the code of those items that are routines, or of those that are not.
-void AppendRoutines(const NodeList& items, CodeBlockNode& block);
-void AppendInitialisation(const NodeList& items, CodeBlockNode& block);
-
-// The creation of the global arrays, the main statements, the release of the globals, Stop, and then the routines.
-void AssembleProgram(CompileContext& context, const Node& topLevelItems, const Node& mainStatements);
