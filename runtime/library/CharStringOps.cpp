@@ -17,11 +17,6 @@ int32_t Collate(const ScriptString& a, const ScriptString& b, DWORD flags) {
     return order == 0 ? 0 : order - CSTR_EQUAL;
 }
 
-ScriptString ConvertedBySystem(ScriptString text, decltype(CharUpperBuffA)& convert) {
-    if (!text.IsEmpty()) convert(StringWritableAt(text, 0), static_cast<DWORD>(text.Length()));
-    return text;
-}
-
 void SetCase(const LocaleCharTables& tables, std::span<char> character, bool upper) {
     if (character.size() == 1) {
         character[0] = upper ? tables.Upper(character[0]) : tables.Lower(character[0]);
@@ -142,13 +137,11 @@ ScriptString CharStringOps::Trim(String text) const {
 }
 
 ScriptString CharStringOps::Lowercase(String text) const {
-    if (tables.IsMultiByte()) return ConvertedBySystem(text, CharLowerBuffA);
-    return MapBytes(text, [this](char byte) { return tables.Lower(byte); });
+    return tables.Lowercase(text);
 }
 
 ScriptString CharStringOps::Uppercase(String text) const {
-    if (tables.IsMultiByte()) return ConvertedBySystem(text, CharUpperBuffA);
-    return MapBytes(text, [this](char byte) { return tables.Upper(byte); });
+    return tables.Uppercase(text);
 }
 
 ScriptString CharStringOps::Titlecase(String text) const {

@@ -1,8 +1,11 @@
 #include "runtime/library/LocaleCharTables.h"
 
 #include "platform/WindowsApi.h"
+#include "runtime/library/TextAlgorithms.h"
 
 namespace {
+
+constexpr size_t kFirstHighByte = 0x80;
 
 uint16_t AskClassOf(std::string_view character) {
     WORD classes[2] = {};  // The system may write one for each byte.
@@ -18,6 +21,7 @@ LocaleCharTables::LocaleCharTables() {
         upperMap[index] = lowerMap[index] = byte;
         if (IsDBCSLeadByte(static_cast<BYTE>(index))) {
             leadByteFlags[index] = isMultiByte = true;
+            leadBytesAreHigh = leadBytesAreHigh && index >= kFirstHighByte;
             continue;
         }
         CharUpperBuffA(&upperMap[index], 1);
@@ -26,6 +30,35 @@ LocaleCharTables::LocaleCharTables() {
         classes[index] = AskClassOf({&byte, 1});
         spaceFlags[index] = classes[index] & (C1_SPACE | C1_BLANK);
     }
+}
+
+ScriptString LocaleCharTables::Uppercase(ScriptString text) const {
+    return ConvertCase(std::move(text), true);
+}
+
+ScriptString LocaleCharTables::Lowercase(ScriptString text) const {
+    return ConvertCase(std::move(text), false);
+}
+
+// The system changes no character by what stands beside it, so the single bytes may take the table's answer and the
+// double-byte characters go to the system a run at a time. Most texts then need no call at all.
+ScriptString LocaleCharTables::ConvertCase(ScriptString text, bool toUpper) const {
+    const Table<char>& map = toUpper ? upperMap : lowerMap;
+    if (!isMultiByte) return MapBytes(text, [&](char byte) { return map[Index(byte)]; });
+    char* bytes = StringWritableAt(text, 0);
+    const size_t length = text.View().size();  // Nothing, when there was no memory for a copy.
+    for (size_t offset = 0; offset < length;) {
+        size_t end = offset;
+        while (end < length && IsLeadByte(bytes[end])) end = std::min(end + 2, length);
+        if (end == offset) {
+            bytes[offset] = map[Index(bytes[offset])];
+            ++offset;
+        } else {
+            (toUpper ? CharUpperBuffA : CharLowerBuffA)(bytes + offset, static_cast<DWORD>(end - offset));
+            offset = end;
+        }
+    }
+    return text;
 }
 
 uint16_t LocaleCharTables::ClassOf(std::string_view character) const {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/ScriptString.h"
+
 // What the user's locale says about every byte, asked once so that single bytes never cost a system call.
 class LocaleCharTables {
 public:
@@ -13,10 +15,17 @@ public:
     bool IsMultiByte() const { return isMultiByte; }
     bool IsLeadByte(char byte) const { return leadByteFlags[Index(byte)]; }
 
+    // Whether every byte below 128 is a character of its own, as in all the double-byte code pages of Windows.
+    bool LeadBytesAreHigh() const { return leadBytesAreHigh; }
+
     // These hold for bytes that are a character of their own.
     char Upper(char byte) const { return upperMap[Index(byte)]; }
     char Lower(char byte) const { return lowerMap[Index(byte)]; }
     bool IsSpaceOrBlank(char byte) const { return spaceFlags[Index(byte)]; }
+
+    // A text in one case, as the system converts it. That keeps its length and where its characters begin.
+    ScriptString Uppercase(ScriptString text) const;
+    ScriptString Lowercase(ScriptString text) const;
 
     // The bits in which the bytes that have this upper case differ from it.
     uint8_t CaseBits(char upper) const { return caseBits[Index(upper)]; }
@@ -47,7 +56,10 @@ private:
 
     static uint8_t Index(char byte) { return static_cast<uint8_t>(byte); }
 
+    ScriptString ConvertCase(ScriptString text, bool toUpper) const;
+
     bool isMultiByte = false;
+    bool leadBytesAreHigh = true;
     Table<bool> leadByteFlags{};
     Table<bool> spaceFlags{};
     Table<char> upperMap{};

@@ -4,8 +4,6 @@
 
 #include <bit>
 
-#include "platform/WindowsApi.h"
-
 namespace {
 
 // Picks out, sixteen at a time, the bytes that may be one given byte in either case.
@@ -28,14 +26,18 @@ private:
     __m128i wanted;
 };
 
-bool SameDoubleByteCharacter(std::string_view a, std::string_view b) {
-    if (a == b) return true;
-    char both[] = {a[0], a[1], b[0], b[1]};
-    CharUpperBuffA(both, sizeof both);
-    return both[0] == both[2] && both[1] == both[3];
-}
-
 }  // namespace
+
+NoCaseFinder::NoCaseFinder(const LocaleCharTables& tables, const ScriptString& source, const ScriptString& target)
+    : tables(tables) {
+    if (tables.IsMultiByte()) {
+        upperSource = tables.Uppercase(source);
+        upperTarget = tables.Uppercase(target);
+    }
+    this->source = tables.IsMultiByte() ? upperSource.View() : source.View();
+    this->target = tables.IsMultiByte() ? upperTarget.View() : target.View();
+    lastOffset = static_cast<int32_t>(this->source.size()) - static_cast<int32_t>(this->target.size());
+}
 
 int32_t NoCaseFinder::FindTextSbcs(int32_t offset) const {
     const ByteSieve first(tables, target.front());
@@ -54,28 +56,40 @@ int32_t NoCaseFinder::FindTextSbcs(int32_t offset) const {
     return kNotFound;
 }
 
+// Both texts are in upper case, so their bytes compare as they are, and a mismatch moves on by a whole character. A
+// target that ends in half a character matches wherever a character begins with that lead byte.
+//
+// Where no byte below 128 leads a character, a run of such bytes is as many characters, and a block of them is
+// searched at once; the walk goes a character at a time only over the others.
 int32_t NoCaseFinder::FindTextDbcs(int32_t offset) const {
+    const __m128i first = _mm_set1_epi8(target.front());
+    const bool sevenBitsAreSingle = tables.LeadBytesAreHigh();
     while (offset <= lastOffset) {
-        const auto at = static_cast<size_t>(offset);
-        if (MatchesCharactersAt(at)) return offset;
-        offset += static_cast<int32_t>(tables.CharacterAt(source, at).size());
+        if (sevenBitsAreSingle && static_cast<size_t>(offset) + ByteSieve::kWidth <= source.size()) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source.data() + offset));
+            const auto highBits = static_cast<unsigned>(_mm_movemask_epi8(block));
+            const int32_t plain = highBits == 0 ? ByteSieve::kWidth : std::countr_zero(highBits);
+            unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, first)));
+            for (candidates &= (1u << plain) - 1; candidates != 0; candidates &= candidates - 1) {
+                const int32_t at = offset + std::countr_zero(candidates);
+                if (at > lastOffset) return kNotFound;
+                if (MatchesExactlyAt(at)) return at;
+            }
+            offset += plain;
+            if (plain == ByteSieve::kWidth || offset > lastOffset) continue;
+        }
+        const char byte = source[static_cast<size_t>(offset)];
+        if (byte == target.front() && MatchesExactlyAt(offset)) return offset;
+        offset += tables.IsLeadByte(byte) ? 2 : 1;
     }
     return kNotFound;
+}
+
+bool NoCaseFinder::MatchesExactlyAt(int32_t offset) const {
+    return source.substr(static_cast<size_t>(offset), target.size()) == target;
 }
 
 bool NoCaseFinder::MatchesBytesAt(int32_t offset) const {
     return std::equal(target.begin(), target.end(), source.begin() + offset,
                       [this](char a, char b) { return tables.Upper(a) == tables.Upper(b); });
-}
-
-bool NoCaseFinder::MatchesCharactersAt(size_t offset) const {
-    for (size_t matched = 0; matched < target.size();) {
-        const std::string_view wanted = tables.CharacterAt(target, matched);
-        const std::string_view found = tables.CharacterAt(source, offset + matched);
-        const bool same = wanted.size() == 2 && found.size() == 2 ? SameDoubleByteCharacter(wanted, found)
-                                                                  : tables.Upper(wanted[0]) == tables.Upper(found[0]);
-        if (!same) return false;
-        matched += wanted.size();
-    }
-    return true;
 }

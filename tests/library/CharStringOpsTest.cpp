@@ -217,6 +217,28 @@ TEST_F(DoubleByte, ASecondByteIsNeverTakenForACharacter) {
     EXPECT_EQ(ops.CompareStrings(Wide("K"), "\x83\x41"), 1);
 }
 
+// Both texts are searched in upper case, where a lone lead byte stays as it is and the full-width b becomes "\x82\x61".
+TEST_F(DoubleByte, HalfACharacterIsSoughtInTheUpperCaseText) {
+    const ScriptString lead = "\x82";
+    const ScriptString text = "\x82\x82";
+    EXPECT_EQ(ops.CountFields(text, lead), 2);
+    EXPECT_EQ(ops.ReplaceAll(text, lead, "x"), "x\x82");
+    EXPECT_EQ(ops.NthField(text, lead, 2), lead);
+}
+
+// A run of single bytes is searched a block at a time: the double-byte characters around the blocks still hide their
+// second bytes, here an "@" in each ideographic space.
+TEST_F(DoubleByte, LongTextsAreSearchedOnlyWhereCharactersBegin) {
+    for (int run = 0; run < 40; ++run) {
+        const ScriptString plain(std::string(run, 'b') + "_@K" + std::string(run % 17, 'c') + "__b@_");
+        const ScriptString text = Wide(plain.View());
+        EXPECT_EQ(ops.InStr(text, "B@"), english.InStr(plain, "B@")) << run;
+        EXPECT_EQ(ops.InStrFrom(run + 3, text, "@"), english.InStrFrom(run + 3, plain, "@")) << run;
+        EXPECT_EQ(ops.CountFields(text, "@"), english.CountFields(plain, "@")) << run;
+        EXPECT_EQ(ops.ReplaceAll(text, "@", "a"), Wide(english.ReplaceAll(plain, "@", "a").View())) << run;
+    }
+}
+
 TEST_F(DoubleByte, TheIdeographicSpaceIsTrimmed) {
     EXPECT_EQ(ops.Trim(Wide("_ K_a _")), Wide("K_a"));
     EXPECT_EQ(ops.LTrim(Wide("_K_")), Wide("K_"));
