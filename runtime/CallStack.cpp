@@ -7,12 +7,14 @@ namespace {
 
 // The stack grows until it is both this deep and this large. So ordinary routines nest as deeply as is promised, and
 // small ones, such as the destructors of a long linked list, much more deeply.
-constexpr ptrdiff_t kPromisedDepth = 250'000;
+constexpr size_t kPromisedDepth = 250'000;
 constexpr uint64_t kOrdinarySize = 96 << 20;
 
 // Endless recursion of an enormous routine must not take the host's memory to reach the promised depth.
 constexpr uint64_t kLargestSize = 768 << 20;
 
+// Small enough to allocate and to give back well within a slice, and large enough to be rare.
+constexpr size_t kFramesPerChunk = 4096;
 constexpr uint32_t kSmallestSegment = 32 << 10;
 
 // Keeps small the share of a segment that is wasted when a frame does not fit into its end.
@@ -28,34 +30,70 @@ CallStack::CallStack(Memory& runMemory, const DecodedProgram& program) : memory(
     const Routine& main = program.routines.front();
     const uint32_t size = main.frameSize + segmentSize;
     const Address frame = memory.Allocate(size);
+    segments.push_back(frame);
+    segmentsInUse = 1;
     segmentEnd = frame + size;
     Enter(frame, main);
 }
 
+size_t CallStack::Depth() const {
+    return chunksInUse ? (chunksInUse - 1) * kFramesPerChunk + (top - chunkBegin) : 0;
+}
+
 template <typename Allocation>
 void CallStack::Grow(uint64_t bytes, Allocation allocate) {
-    totalSize += bytes;
-    const bool isDeep = top - frames.data() >= kPromisedDepth;
-    if (totalSize > (isDeep ? kOrdinarySize : kLargestSize)) RaiseRuntimeError(RuntimeErrorCode::CallStackOverflow);
+    const bool isDeep = Depth() >= kPromisedDepth;
+    if (totalSize + bytes > (isDeep ? kOrdinarySize : kLargestSize))
+        RaiseRuntimeError(RuntimeErrorCode::CallStackOverflow);
     try {
         allocate();
     } catch (const std::bad_alloc&) {
         RaiseRuntimeError(RuntimeErrorCode::CallStackOverflow);
     }
+    totalSize += bytes;
 }
 
-void CallStack::GrowFrames() {
-    constexpr size_t kFewestFrames = 64;
-    const size_t depth = frames.size();
-    const size_t added = std::max(depth, kFewestFrames);
-    Grow(added * sizeof(CallFrame), [&] { frames.resize(depth + added); });
-    top = frames.data() + depth;
+void CallStack::EnterNextChunk() {
+    if (chunksInUse == chunks.size()) {
+        Grow(kFramesPerChunk * sizeof(CallFrame), [&] {
+            chunks.reserve(chunks.size() + 1);
+            chunks.push_back(std::make_unique_for_overwrite<CallFrame[]>(kFramesPerChunk));
+        });
+    }
+    chunkBegin = top = chunks[chunksInUse++].get();
+    chunkEnd = chunkBegin + kFramesPerChunk;
+}
+
+void CallStack::ReturnToPreviousChunk() {
+    --chunksInUse;
+    chunkBegin = chunks[chunksInUse - 1].get();
+    chunkEnd = top = chunkBegin + kFramesPerChunk;
+    if (chunks.size() > chunksInUse + 1) {
+        chunks.pop_back();
+        totalSize -= kFramesPerChunk * sizeof(CallFrame);
+    }
 }
 
 Address CallStack::MoveToNextSegment(Address arguments, const Routine& callee) {
-    Address& segment = segmentAfter[segmentEnd];
-    if (!segment) Grow(segmentSize, [&] { segment = memory.Allocate(segmentSize); });
+    if (segmentsInUse == segments.size()) {
+        Grow(segmentSize, [&] {
+            segments.reserve(segments.size() + 1);
+            segments.push_back(memory.Allocate(segmentSize));
+        });
+    }
+    const Address segment = segments[segmentsInUse++];
     segmentEnd = segment + segmentSize;
     memory.Copy(arguments, segment, callee.parameterCount * kSlotSize);
     return segment;
+}
+
+void CallStack::ReturnToPreviousSegment(Address end) {
+    --segmentsInUse;
+    segmentEnd = end;
+    if (segments.size() > segmentsInUse + 1) {
+        memory.Free(segments.back(), segmentSize);
+        segments.pop_back();
+        totalSize -= segmentSize;
+        memory.Trim();
+    }
 }

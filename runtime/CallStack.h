@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <memory>
 
 #include "runtime/Bytecode.h"
 
@@ -15,6 +15,10 @@ struct CallFrame {
 
 // The calls in progress. Their variables lie in the run's memory, because a ByRef parameter needs an address, and in
 // segments that never move, so that the address stays good. The host's stack is not used.
+//
+// The records and the segments come in pieces of a fixed size, so that no call, however deep, copies or frees more than
+// one piece. A return that leaves a piece keeps it for the next call and gives back the one above it, so that calls
+// and returns across the same boundary do not allocate each time.
 class CallStack {
 public:
     // Enters the main program.
@@ -23,8 +27,8 @@ public:
     // The callee's arguments are in place, at the call's operand C.
     void PushFrame(const Instruction& call, const Routine& callee, Address dyingObject) {
         const Address callerFrame = memory.BlockAddress(MemoryBlock::Frame);
-        if (top == frames.data() + frames.size()) [[unlikely]]
-            GrowFrames();
+        if (top == chunkEnd) [[unlikely]]
+            EnterNextChunk();
         *top++ = {&call, callerFrame, memory.BlockAddress(MemoryBlock::Fields), segmentEnd, dyingObject};
 
         Address frame = callerFrame + call.offsets[Instruction::C];
@@ -35,10 +39,13 @@ public:
 
     // Never in the main program, which has no return. The result is valid until the next push.
     const CallFrame& PopFrame() {
+        if (top == chunkBegin) [[unlikely]]
+            ReturnToPreviousChunk();
         const CallFrame& caller = *--top;
         memory.SetBlock(MemoryBlock::Frame, caller.frame);
         memory.SetBlock(MemoryBlock::Fields, caller.fields);
-        segmentEnd = caller.segmentEnd;
+        if (caller.segmentEnd != segmentEnd) [[unlikely]]
+            ReturnToPreviousSegment(caller.segmentEnd);
         return caller;
     }
 
@@ -49,16 +56,28 @@ private:
         std::memset(memory.Block(MemoryBlock::Frame) + routine.parameterCount * kSlotSize, 0, routine.variablesSize);
     }
 
-    void GrowFrames();
+    void EnterNextChunk();
+    void ReturnToPreviousChunk();
     Address MoveToNextSegment(Address arguments, const Routine& callee);
+    void ReturnToPreviousSegment(Address end);
     template <typename Allocation>
     void Grow(uint64_t bytes, Allocation allocate);
+    size_t Depth() const;
 
     Memory& memory;
+
+    // The records of the current chunk lie from chunkBegin to top.
     CallFrame* top = nullptr;
+    CallFrame* chunkBegin = nullptr;
+    CallFrame* chunkEnd = nullptr;
+    size_t chunksInUse = 0;
+    std::vector<std::unique_ptr<CallFrame[]>> chunks;
+
+    // The first segment holds the main program's frame too. The current one is the last in use.
     Address segmentEnd = 0;
     uint32_t segmentSize = 0;
+    size_t segmentsInUse = 0;
+    std::vector<Address> segments;
+
     uint64_t totalSize = 0;
-    std::vector<CallFrame> frames;
-    std::unordered_map<Address, Address> segmentAfter;  // From the end of one to the start of the next.
 };

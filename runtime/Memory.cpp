@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <initializer_list>
 #include <new>
 #include <utility>
 
@@ -11,6 +12,7 @@ namespace {
 // A little under what 32 bits can address, so that no address wraps when an offset is added.
 constexpr uint64_t kLargestMemory = 0xF000'0000;
 constexpr uint64_t kSmallestMemory = 128 * 1024;
+constexpr uint64_t kTrimStep = 1 << 20;
 
 struct SizeClass {
     size_t index;
@@ -75,9 +77,16 @@ Address Memory::Reallocate(Address block, uint32_t oldSize, uint32_t newSize) {
     return moved;
 }
 
+// The last block goes back to the end, where a smaller memory can give it up. Every block in a free list lies below it.
 void Memory::Free(Address block, uint32_t size) {
     if (!block) return;
-    Address& first = freeLists[SizeClassOf(size).index];
+    const SizeClass sizeClass = SizeClassOf(size);
+    if (block + sizeClass.size == kFirstAddress + used) {
+        Bytes(block, size);
+        used -= sizeClass.size;
+        return;
+    }
+    Address& first = freeLists[sizeClass.index];
     Write(block, first);
     first = block;
 }
@@ -89,20 +98,30 @@ Address Memory::Extend(uint64_t size) {
     return static_cast<Address>(end);
 }
 
-// With realloc, because the system can then move large memory without copying it.
 void Memory::Reserve(uint64_t size) {
     if (size > kLargestMemory) throw std::bad_alloc();
-    std::array<Address, std::tuple_size_v<decltype(blocks)>> addresses;
-    std::ranges::transform(blocks, addresses.begin(), [&](const std::byte* block) { return block - base; });
 
     // A 32-bit process may have room for what is needed but not for twice that.
-    for (const uint64_t wanted : {std::clamp(size * 2, kSmallestMemory, kLargestMemory), size}) {
-        if (void* moved = std::realloc(base, static_cast<size_t>(wanted))) {
+    if (!Resize({std::clamp(size * 2, kSmallestMemory, kLargestMemory), size})) throw std::bad_alloc();
+}
+
+// Leaves room to double, so that a stack that goes up and down across a boundary does not allocate each time.
+void Memory::Trim() {
+    const uint64_t kept = std::max(kSmallestMemory, 2 * (kFirstAddress + used));
+    if (capacity > kept + kTrimStep) Resize({capacity - kTrimStep});
+}
+
+// With realloc, because the system can then move large memory without copying it, and shrink it where it is.
+bool Memory::Resize(std::initializer_list<uint64_t> sizes) {
+    std::array<Address, std::tuple_size_v<decltype(blocks)>> addresses;
+    std::ranges::transform(blocks, addresses.begin(), [&](const std::byte* block) { return block - base; });
+    for (const uint64_t size : sizes) {
+        if (void* moved = std::realloc(base, static_cast<size_t>(size))) {
             base = static_cast<std::byte*>(moved);
-            capacity = wanted;
+            capacity = size;
             std::ranges::transform(addresses, blocks.begin(), [&](Address address) { return base + address; });
-            return;
+            return true;
         }
     }
-    throw std::bad_alloc();
+    return false;
 }

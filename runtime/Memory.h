@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <initializer_list>
 
 #include "compiler/model/ObjectLayout.h"
 #include "runtime/RuntimeFault.h"
@@ -63,6 +64,11 @@ public:
     Address Reallocate(Address block, uint32_t oldSize, uint32_t newSize);
     void Free(Address block, uint32_t size);
 
+    // Gives some of the room beyond the last block back to the system, when there is much more of it than of blocks. It
+    // may move the memory, and takes about as long as touching a megabyte, so a shrinking stack can call it at each
+    // segment that it frees.
+    void Trim();
+
     // Doubles are aligned to four bytes only.
     template <typename T>
     static T Load(const std::byte* bytes) {
@@ -83,6 +89,7 @@ private:
 
     Address Extend(uint64_t size);
     void Reserve(uint64_t size);
+    bool Resize(std::initializer_list<uint64_t> sizes);  // To the first that it can have, or not at all.
 
     std::array<std::byte*, 3> blocks = {};
     std::byte* base = nullptr;
