@@ -45,7 +45,7 @@ void TacInterpreter::StartRun() {
     try {
         machine = std::make_unique<Machine>(*program, context);
     } catch (const std::bad_alloc&) {
-        RaiseRuntimeError(RuntimeErrorCode::AllocationFailed, 0);
+        EndWithRuntimeError(RuntimeErrorCode::AllocationFailed, 0);
     }
 }
 
@@ -54,12 +54,12 @@ void TacInterpreter::ExecuteFor(int64_t fuel) {
     switch (outcome.state) {
         case Machine::Outcome::OutOfFuel: return context.Yield();
         case Machine::Outcome::Stopped: return Abort();
-        case Machine::Outcome::Failed: return RaiseRuntimeError(outcome.error, outcome.line);
+        case Machine::Outcome::Failed: return EndWithRuntimeError(outcome.error, outcome.line);
     }
 }
 
 // The run's memory is freed first, as the report may need some of it.
-void TacInterpreter::RaiseRuntimeError(RuntimeErrorCode code, int32_t line) {
+void TacInterpreter::EndWithRuntimeError(RuntimeErrorCode code, int32_t line) {
     Unwind();
     context.ReportRuntimeError(code, line);
 }

@@ -29,7 +29,8 @@ public:
 private:
     void StartRun();
     void ExecuteFor(int64_t fuel);
-    void RaiseRuntimeError(RuntimeErrorCode code, int32_t line);
+    // Ends the run, then reports the error to the context. Unlike RaiseRuntimeError, it returns.
+    void EndWithRuntimeError(RuntimeErrorCode code, int32_t line);
     void Unwind();
 
     SmartRef<DecodedProgram> program;
