@@ -1,6 +1,7 @@
 #include "engine/MxScript.h"
 
 #include <new>
+#include <utility>
 
 #include "engine/HostScriptEngine.h"
 #include "host/Callback.h"
@@ -14,12 +15,16 @@ void ConstructMxScript(HostObject instance) {
     data->engine = new (std::nothrow) HostScriptEngine(instance);
 }
 
-// When a handler drops the last reference, the engine is still at work further up the stack. It is told to stop, and
-// UseEngine deletes it.
+// The source goes first, then the engine, then the encoding font. When a handler drops the last reference, the engine
+// is still at work further up the stack: it is told to stop, and UseEngine deletes it.
 void DestructMxScript(HostObject instance) {
     MxScriptData& data = GetScriptData(instance);
-    if (data.engine) data.engine->Detach();
-    if (data.engine && !data.engine->IsBusy()) delete data.engine;
+    data.source = {};
+    if (HostScriptEngine* engine = std::exchange(data.engine, nullptr)) {
+        engine->Detach();
+        if (!engine->IsBusy()) delete engine;
+    }
+    data.encodingFont = {};
     data.~MxScriptData();
 }
 

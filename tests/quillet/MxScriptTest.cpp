@@ -1,5 +1,6 @@
 // The class as an application sees it: its records, states, slices and events.
 
+#include "engine/MxScript.h"
 #include "tests/quillet/QuilletTest.h"
 
 namespace {
@@ -131,6 +132,32 @@ TEST_F(MxScriptTest, KeepsAndReleasesItsStrings) {
     EXPECT_EQ(script.object.Get<std::string>("Source"), kTwoPrints);
     EXPECT_EQ(script.printed, (Lines{"a", "b"}));
     EXPECT_EQ(script.object.Get<int32_t>("CurrentLineNumber"), 0);
+}
+
+// The strings that the host is asked to unlock while an instance is destroyed, each with whether the instance still
+// had its engine then.
+struct Teardown {
+    static inline HostScriptEngine* const* engine = nullptr;
+    static inline Lines unlocks;
+
+    static void UnlockString(HostString string) {
+        if (engine) unlocks.push_back(std::string(HostStringText(string)) + (*engine ? " +engine" : " -engine"));
+        devhost::Host::Current().heap.Unlock(string);
+    }
+};
+
+TEST_F(MxScriptTest, TheDestructorUnlocksTheSourceThenDeletesTheEngineThenUnlocksTheFont) {
+    host.services.Offer("MOXIUnlockString", Teardown::UnlockString);
+    {
+        Script script(kSlowCount);
+        script.object.Set("EncodingFont", "font");
+        PauseAfterFirstPrint(script);
+        const size_t source = script.object.GetClass().FindProperty("Source").fieldOffset;
+        const std::byte* data = &script.object.GetInstance().memory[source - offsetof(MxScriptData, source)];
+        Teardown::engine = reinterpret_cast<HostScriptEngine* const*>(data + offsetof(MxScriptData, engine));
+    }
+    Teardown::engine = nullptr;
+    EXPECT_EQ(Teardown::unlocks, (Lines{kSlowCount + " +engine", "font -engine"}));
 }
 
 TEST_F(MxScriptTest, EveryRunStartsAfresh) {
