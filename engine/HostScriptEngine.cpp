@@ -2,8 +2,6 @@
 
 namespace {
 
-HOST_SERVICE(MOXIYieldToMX, void());
-
 HostStringRef BuildString(std::string_view text) {
     return HostStringRef::Adopt(MOXIBuildString(text.data(), static_cast<int32_t>(text.size())));
 }
@@ -56,10 +54,6 @@ void HostScriptEngine::OnRuntimeError(RuntimeErrorCode code, int32_t line) {
         handler(instance, line, HostObjectRef::Adopt(PluginNewInstance(ExceptionClassFor(code))).Get());
     }
     MarkFailed();
-}
-
-void HostScriptEngine::YieldToHost() {
-    MOXIYieldToMX();
 }
 
 // The handler may have destroyed the instance.

@@ -17,7 +17,6 @@ private:
     ScriptString Input(std::string_view prompt) override;
     void OnCompilerError(uint8_t errorNumber, int32_t line) override;
     void OnRuntimeError(RuntimeErrorCode code, int32_t line) override;
-    void YieldToHost() override;
 
     template <typename Signature>
     Signature* HandlerOf(ScriptEvent event) const;

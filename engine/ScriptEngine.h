@@ -30,9 +30,6 @@ protected:
     virtual void OnCompilerError(uint8_t /*errorNumber*/, int32_t /*line*/) {}
     virtual void OnRuntimeError(RuntimeErrorCode, int32_t /*line*/) {}
 
-    // Lets the host do its pending work. Scripts do not ask for that: a yield does nothing.
-    virtual void YieldToHost() {}
-
     void Discard();
 
 private:

@@ -66,10 +66,13 @@ TEST(MissingServiceTest, ScriptsRunWithoutAnyOneOfTheOthers) {
         Lines printed = {"a"};
         Lines errors = {"runtime error: RuntimeException at line 1"};
     } cases[] = {
-        {"RegisterPluginVersion"},    {"MOXILockString"},
-        {"MOXIUnlockString"},         {"MOXILockObject"},
-        {"MOXIUnlockObject"},         {"MOXIYieldToMX"},
-        {"MOXIBuildString", {""}},    {"PluginNewInstance", {"a"}, {"runtime error: nil at line 1"}},
+        {"RegisterPluginVersion"},
+        {"MOXILockString"},
+        {"MOXIUnlockString"},
+        {"MOXILockObject"},
+        {"MOXIUnlockObject"},
+        {"MOXIBuildString", {""}},
+        {"PluginNewInstance", {"a"}, {"runtime error: nil at line 1"}},
         {"GetEventInstance", {}, {}},
     };
     for (const auto& [service, printed, errors] : cases) {
