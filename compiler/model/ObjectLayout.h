@@ -63,4 +63,6 @@ struct EventRecord {
     Address target;  // The object that the handler runs on; 0 for the one that raises the event.
 };
 
+// The built-in class Variant, which the compiler declares and each run makes anew.
+inline constexpr const char* kVariantClassName = "Variant";
 inline constexpr int32_t kVariantFieldsSize = 16;

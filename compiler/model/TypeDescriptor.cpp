@@ -1,5 +1,6 @@
 #include "compiler/model/TypeDescriptor.h"
 
+#include "compiler/model/ObjectLayout.h"
 #include "engine/core/CaseFold.h"
 
 TypeDescriptor TypeDescriptor::ForClass(ScriptString className) {

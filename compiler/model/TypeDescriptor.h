@@ -35,8 +35,6 @@ constexpr int32_t StorageSize(TypeKind kind) {
     return kind == TypeKind::Double ? 8 : 4;
 }
 
-inline constexpr const char* kVariantClassName = "Variant";
-
 // The type of a value as the compiler knows it. A reference is the type of its place with `kind` moved aside.
 struct TypeDescriptor {
     TypeDescriptor(TypeKind typeKind = TypeKind::None) : kind(typeKind) {}

@@ -1,6 +1,5 @@
 #include "runtime/builtins/Variant.h"
 
-#include "compiler/model/TypeDescriptor.h"
 #include "engine/core/Bytes.h"
 #include "engine/core/CaseFold.h"
 #include "runtime/Objects.h"
