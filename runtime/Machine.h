@@ -19,6 +19,9 @@ public:
     // Goes on from where the last call left off, until about `fuel` instructions' worth of work is done.
     Outcome Execute(int64_t fuel);
 
+    // Once the program has stopped: gives back a piece of the run's memory. False when too little is left to matter.
+    bool GiveBackMemory() { return run.memory.GiveBack(); }
+
 private:
     using Next = const Instruction*;
 

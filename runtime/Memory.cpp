@@ -111,6 +111,13 @@ void Memory::Trim() {
     if (capacity > kept + kTrimStep) Resize({capacity - kTrimStep});
 }
 
+bool Memory::GiveBack() {
+    if (capacity <= kTrimStep) return false;
+    used = 0;
+    freeLists = {};
+    return Resize({capacity - kTrimStep});
+}
+
 // With realloc, because the system can then move large memory without copying it, and shrink it where it is.
 bool Memory::Resize(std::initializer_list<uint64_t> sizes) {
     std::array<Address, std::tuple_size_v<decltype(blocks)>> addresses;

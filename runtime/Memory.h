@@ -69,6 +69,10 @@ public:
     // segment that it frees.
     void Trim();
 
+    // For a run that has ended, whose memory nothing will read again: gives a megabyte of it back to the system, as
+    // long as it holds more. False when it holds no more, and can be freed at once.
+    bool GiveBack();
+
     // Doubles are aligned to four bytes only.
     template <typename T>
     static T Load(const std::byte* bytes) {

@@ -21,27 +21,36 @@ TacInterpreter::TacInterpreter(SmartRef<DecodedProgram> decoded, EngineInterface
 TacInterpreter::~TacInterpreter() = default;
 
 void TacInterpreter::ExecuteToEnd() {
-    if (!running) StartRun();
+    if (!machine) StartRun();
     while (running) ExecuteFor(kMostFuel);
     Unwind();
 }
 
 void TacInterpreter::ExecuteSlice(uint32_t microseconds) {
     const uint32_t start = GetTickCount();
-    if (!running) StartRun();
+    if (!machine) StartRun();
 
     // The clock may be about to move, so the first looks come early. The difference is right across its wrap.
     uint32_t ticks = 0;
-    for (int64_t fuel = 1; running && ticks * kMicrosecondsPerTick < microseconds;
-         fuel = std::min(fuel * 4, kMostFuel)) {
+    const auto hasTimeLeft = [&] { return ticks * kMicrosecondsPerTick < microseconds; };
+    for (int64_t fuel = 1; running && hasTimeLeft(); fuel = std::min(fuel * 4, kMostFuel)) {
         ExecuteFor(fuel);
         ticks = GetTickCount() - start;
     }
-    if (!running) Unwind();
+    if (running) return;
+    if (!hasEnded) return Unwind();
+
+    // Freeing a large memory takes as long as a slice, so a run that has come to its end gives it back a piece at a
+    // time, and counts as going on until the last piece is gone.
+    while (machine && hasTimeLeft()) {
+        if (!machine->GiveBackMemory()) Unwind();
+        ticks = GetTickCount() - start;
+    }
 }
 
 void TacInterpreter::StartRun() {
     running = true;
+    hasEnded = false;
     try {
         machine = std::make_unique<Machine>(*program, context);
     } catch (const std::bad_alloc&) {
@@ -53,7 +62,10 @@ void TacInterpreter::ExecuteFor(int64_t fuel) {
     const Machine::Outcome outcome = machine->Execute(fuel);
     switch (outcome.state) {
         case Machine::Outcome::OutOfFuel: return context.Yield();
-        case Machine::Outcome::Stopped: return Abort();
+        case Machine::Outcome::Stopped:
+            running = false;
+            hasEnded = true;
+            return;
         case Machine::Outcome::Failed: return EndWithRuntimeError(outcome.error, outcome.line);
     }
 }
@@ -66,5 +78,6 @@ void TacInterpreter::EndWithRuntimeError(RuntimeErrorCode code, int32_t line) {
 
 void TacInterpreter::Unwind() {
     running = false;
+    hasEnded = false;
     machine.reset();
 }

@@ -20,8 +20,9 @@ public:
     // The clock moves in whole milliseconds, so any time from 1 to 1000 lasts until it next moves.
     void ExecuteSlice(uint32_t microseconds);
 
-    // A paused run counts as running.
-    bool IsRunning() const { return running; }
+    // A paused run counts as running, and so does one that has come to its end in a slice while it still gives back
+    // its memory.
+    bool IsRunning() const { return running || machine; }
 
     // For the context's callbacks: the run ends when the callback returns.
     void Abort() { running = false; }
@@ -37,4 +38,5 @@ private:
     EngineInterface& context;
     std::unique_ptr<Machine> machine;
     bool running = false;
+    bool hasEnded = false;  // The program came to its end, but its machine is still there.
 };

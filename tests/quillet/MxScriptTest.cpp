@@ -333,6 +333,22 @@ TEST_F(MxScriptTest, SlowBuiltInsDoNotAddUpInOneSlice) {
     EXPECT_GE(script.RunInSlices(), 10);
 }
 
+// Freeing a large memory at once could take a slice of its own, so a run that ends with one gives it back over the
+// slices that follow, and reports its end with the last. Nothing runs again meanwhile.
+TEST_F(MxScriptTest, ARunThatEndsWithMuchMemoryGivesItBackOverSlices) {
+    Script script("Dim a(1000000) As Integer\nPrint \"done\"");
+    while (script.printed.empty()) script.PartialRun(1);
+    EXPECT_EQ(script.GetState(), kRunning);
+    EXPECT_GE(script.RunInSlices(), 3 + 4) << "the last instructions, and a slice for each megabyte of the array";
+    EXPECT_EQ(script.printed, Lines{"done"});
+
+    // The next slice starts the program again, and Run ends at once a run that is giving its memory back.
+    while (script.printed.size() < 2) script.PartialRun(1);
+    script.Run();
+    EXPECT_EQ(script.GetState(), kFinished);
+    EXPECT_EQ(script.printed, (Lines{"done", "done"}));
+}
+
 TEST_F(MxScriptTest, ScriptsReadTheClock) {
     simulation->clock = 0xFFFFFFFF;
     simulation->clockStep = 0;
