@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,15 @@ constexpr uint32_t kSmallestSegment = 32 << 10;
 
 // Keeps small the share of a segment that is wasted when a frame does not fit into its end.
 constexpr uint32_t kFramesPerSegment = 8;
+
+// Work is counted as the interpreter counts it, about an instruction a unit. Pieces are kept for some hundredths of a
+// second of work after the highest was last entered. Then one of each kind goes back for about as much work as
+// making it again would take, so that even a stack that goes deep just after that spends little on its pieces.
+constexpr int64_t kIdleWork = 1 << 23;
+constexpr int64_t kWorkPerPieceGivenBack = 1 << 15;
+
+// About a megabyte, which the C library frees well within a slice.
+constexpr size_t kChunksFreedAtOnce = (1 << 20) / (kFramesPerChunk * sizeof(CallFrame));
 
 }  // namespace
 
@@ -62,16 +72,13 @@ void CallStack::EnterNextChunk() {
     }
     chunkBegin = top = chunks[chunksInUse++].get();
     chunkEnd = chunkBegin + kFramesPerChunk;
+    highestWasEntered = highestWasEntered || chunksInUse == chunks.size();
 }
 
 void CallStack::ReturnToPreviousChunk() {
     --chunksInUse;
     chunkBegin = chunks[chunksInUse - 1].get();
     chunkEnd = top = chunkBegin + kFramesPerChunk;
-    if (chunks.size() > chunksInUse + 1) {
-        chunks.pop_back();
-        totalSize -= kFramesPerChunk * sizeof(CallFrame);
-    }
 }
 
 Address CallStack::MoveToNextSegment(Address arguments, const Routine& callee) {
@@ -82,6 +89,7 @@ Address CallStack::MoveToNextSegment(Address arguments, const Routine& callee) {
         });
     }
     const Address segment = segments[segmentsInUse++];
+    highestWasEntered = highestWasEntered || segmentsInUse == segments.size();
     segmentEnd = segment + segmentSize;
     memory.Copy(arguments, segment, callee.parameterCount * kSlotSize);
     return segment;
@@ -90,10 +98,37 @@ Address CallStack::MoveToNextSegment(Address arguments, const Routine& callee) {
 void CallStack::ReturnToPreviousSegment(Address end) {
     --segmentsInUse;
     segmentEnd = end;
+}
+
+void CallStack::Tidy(int64_t work) {
+    if (std::exchange(highestWasEntered, false)) {
+        idleWork = 0;
+        return;
+    }
+    idleWork = std::min(idleWork + work, kIdleWork + kWorkPerPieceGivenBack);
+    if (idleWork < kIdleWork + kWorkPerPieceGivenBack) return;
+    idleWork = kIdleWork;
+    GiveBackHighestPieces();
+}
+
+void CallStack::GiveBackHighestPieces() {
+    if (chunks.size() > chunksInUse + 1) {
+        chunks.pop_back();
+        totalSize -= kFramesPerChunk * sizeof(CallFrame);
+    }
     if (segments.size() > segmentsInUse + 1) {
         memory.Free(segments.back(), segmentSize);
         segments.pop_back();
         totalSize -= segmentSize;
         memory.Trim();
     }
+}
+
+bool CallStack::HoldsManyRecords() const {
+    return chunks.size() > kChunksFreedAtOnce;
+}
+
+void CallStack::GiveBackSomeRecords() {
+    chunks.resize(chunks.size() - std::min(chunks.size(), kChunksFreedAtOnce));
+    chunksInUse = std::min(chunksInUse, chunks.size());
 }

@@ -17,8 +17,8 @@ struct CallFrame {
 // segments that never move, so that the address stays good. The host's stack is not used.
 //
 // The records and the segments come in pieces of a fixed size, so that no call, however deep, copies or frees more than
-// one piece. A return that leaves a piece keeps it for the next call and gives back the one above it, so that calls
-// and returns across the same boundary do not allocate each time.
+// one piece. A stack that has gone deep once is likely to go deep again, so a return keeps the pieces that it leaves,
+// and the run gives them back only once the highest has gone unused for a while, one at a time.
 class CallStack {
 public:
     // Enters the main program.
@@ -49,6 +49,15 @@ public:
         return caller;
     }
 
+    // Between two stretches of the run, with the work done in the last one: gives back a piece of each kind when the
+    // highest has not been needed for long enough, always keeping one above those in use.
+    void Tidy(int64_t work);
+
+    // For a run that has ended, whose stack nothing will use again: whether its records are too many to free at once,
+    // and freeing about a megabyte of them.
+    bool HoldsManyRecords() const;
+    void GiveBackSomeRecords();
+
 private:
     void Enter(Address frame, const Routine& routine) {
         memory.SetBlock(MemoryBlock::Frame, frame);
@@ -60,6 +69,7 @@ private:
     void ReturnToPreviousChunk();
     Address MoveToNextSegment(Address arguments, const Routine& callee);
     void ReturnToPreviousSegment(Address end);
+    void GiveBackHighestPieces();
     template <typename Allocation>
     void Grow(uint64_t bytes, Allocation allocate);
     size_t Depth() const;
@@ -80,4 +90,9 @@ private:
     std::vector<Address> segments;
 
     uint64_t totalSize = 0;
+
+    // Whether the highest piece of either kind has been entered since the last tidying, and for how much work it has
+    // not been.
+    bool highestWasEntered = false;
+    int64_t idleWork = 0;
 };

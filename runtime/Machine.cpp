@@ -35,12 +35,21 @@ Machine::Outcome Machine::Execute(int64_t fuel) {
         QUILLET_OPERATIONS(X)
 #undef X
     Leave:
-        return {resumeAt ? Outcome::OutOfFuel : Outcome::Stopped};
+        if (!resumeAt) return {Outcome::Stopped};
+        // A stretch that a built-in cut short counts in full, which only gives the stack back a little sooner.
+        calls.Tidy(fuel);
+        return {Outcome::OutOfFuel};
     } catch (const RuntimeFault& fault) {
         return {Outcome::Failed, fault.code, LineOf(pc)};
     } catch (const std::bad_alloc&) {
         return {Outcome::Failed, RuntimeErrorCode::AllocationFailed, LineOf(pc)};
     }
+}
+
+bool Machine::GiveBackSomeMemory() {
+    if (!calls.HoldsManyRecords()) return run.memory.GiveBackSome();
+    calls.GiveBackSomeRecords();
+    return true;
 }
 
 // The last reference stays counted while the destructor runs, so that its own locks and unlocks do not start it again.

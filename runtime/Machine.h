@@ -19,8 +19,10 @@ public:
     // Goes on from where the last call left off, until about `fuel` instructions' worth of work is done.
     Outcome Execute(int64_t fuel);
 
-    // Once the program has stopped: gives back a piece of the run's memory. False when too little is left to matter.
-    bool GiveBackMemory() { return run.memory.GiveBack(); }
+    // Once the program has stopped: whether it holds too much memory to free at once, and giving back a piece of it.
+    // False when none could be given back.
+    bool HoldsMuchMemory() const { return calls.HoldsManyRecords() || run.memory.IsLarge(); }
+    bool GiveBackSomeMemory();
 
 private:
     using Next = const Instruction*;

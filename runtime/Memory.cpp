@@ -111,8 +111,11 @@ void Memory::Trim() {
     if (capacity > kept + kTrimStep) Resize({capacity - kTrimStep});
 }
 
-bool Memory::GiveBack() {
-    if (capacity <= kTrimStep) return false;
+bool Memory::IsLarge() const {
+    return capacity > kTrimStep;
+}
+
+bool Memory::GiveBackSome() {
     used = 0;
     freeLists = {};
     return Resize({capacity - kTrimStep});

@@ -69,9 +69,10 @@ public:
     // segment that it frees.
     void Trim();
 
-    // For a run that has ended, whose memory nothing will read again: gives a megabyte of it back to the system, as
-    // long as it holds more. False when it holds no more, and can be freed at once.
-    bool GiveBack();
+    // For a run that has ended, whose memory nothing will read again: whether it is too large to free at once, and
+    // giving a megabyte of it back to the system. False when the system took none back.
+    bool IsLarge() const;
+    bool GiveBackSome();
 
     // Doubles are aligned to four bytes only.
     template <typename T>

@@ -41,11 +41,13 @@ void TacInterpreter::ExecuteSlice(uint32_t microseconds) {
     if (!hasEnded) return Unwind();
 
     // Freeing a large memory takes as long as a slice, so a run that has come to its end gives it back a piece at a
-    // time, and counts as going on until the last piece is gone.
-    while (machine && hasTimeLeft()) {
-        if (!machine->GiveBackMemory()) Unwind();
+    // time while the slice lasts, and counts as going on until the rest can be freed at once. That is done at once.
+    while (machine->HoldsMuchMemory()) {
+        if (!hasTimeLeft()) return;
+        if (!machine->GiveBackSomeMemory()) break;
         ticks = GetTickCount() - start;
     }
+    Unwind();
 }
 
 void TacInterpreter::StartRun() {

@@ -333,6 +333,22 @@ TEST_F(MxScriptTest, SlowBuiltInsDoNotAddUpInOneSlice) {
     EXPECT_GE(script.RunInSlices(), 10);
 }
 
+// With the clock moving a millisecond at each reading, each slice runs one stretch of instructions. A run that holds
+// little memory reports its end in the slice of its last statement, even when that slice's time is over.
+TEST_F(MxScriptTest, ARunThatEndsWithLittleMemoryEndsInItsLastSlice) {
+    const struct {
+        const char* source;
+        int slices;
+    } cases[] = {
+        {"Print \"a\"", 2},
+        {"Dim i As Integer\nFor i = 1 To 3\nNext", 2},
+    };
+    for (const auto& [source, slices] : cases) {
+        const Script script(source);
+        EXPECT_EQ(script.RunInSlices(), slices) << source;
+    }
+}
+
 // Freeing a large memory at once could take a slice of its own, so a run that ends with one gives it back over the
 // slices that follow, and reports its end with the last. Nothing runs again meanwhile.
 TEST_F(MxScriptTest, ARunThatEndsWithMuchMemoryGivesItBackOverSlices) {

@@ -39,4 +39,21 @@ void operator delete(void* block, size_t) noexcept {
     std::free(block);
 }
 
+// The sanitizers give arrays allocators of their own, which would not ask.
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete[](void* block, size_t) noexcept {
+    std::free(block);
+}
+
 #pragma GCC visibility pop
