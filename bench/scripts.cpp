@@ -69,6 +69,35 @@ void CompareWithLua() {
     PrintRow("The same in slices", slicedMean, "our Run", wholeMean, 1.2);
 }
 
+// `descents` calls of a Function that calls itself until it is `depth` deep. It prints the number of calls.
+std::string Recursion(int depth, int descents) {
+    return "Function R(n As Integer, top As Integer) As Integer\nDim a, b, c, d As Double\nDim s As String\n"
+           "If n = top Then\nReturn 1\nEnd If\nReturn R(n + 1, top) + 1\nEnd Function\n"
+           "Dim i, calls As Integer\nFor i = 1 To " +
+           std::to_string(descents) + "\ncalls = calls + R(1, " + std::to_string(depth) +
+           ")\nNext\nPrint Format(calls, \"0\")\n";
+}
+
+// A call costs the same however deep the stack has gone before, also when it goes that deep again and again.
+void CompareDeepCalls() {
+    constexpr int kDeep = 200'000, kShallow = 2'000, kDescents = 40;
+    const std::string deep = Recursion(kDeep, kDescents);
+    const std::string shallow = Recursion(kShallow, kDeep / kShallow * kDescents);
+    const std::string calls = std::to_string(kDeep * kDescents) + "\n";
+    double deepTime = INFINITY, shallowTime = INFINITY, slicedTime = INFINITY;
+    for (int round = 0; round < kRounds; ++round) {
+        std::string deepOutput, shallowOutput, slicedOutput;
+        TimeRound(shallowTime, 1, [&] { shallowOutput = RunScript(shallow); });
+        TimeRound(deepTime, 1, [&] { deepOutput = RunScript(deep); });
+        TimeRound(slicedTime, 1, [&] { slicedOutput = RunScript(deep, kShortestSlice); });
+        if (deepOutput != calls || shallowOutput != calls || slicedOutput != calls) {
+            throw Error("the recursion made a wrong number of calls");
+        }
+    }
+    PrintRow("Calls 200,000 deep, 40 times over", deepTime, "2,000 deep", shallowTime, 1.2);
+    PrintRow("The same in slices", slicedTime, "our Run", deepTime, 1.2);
+}
+
 // A long script is made of numbered copies of these twenty lines. Each copy adds 3 to `total`.
 constexpr int kLinesPerCopy = 20;
 constexpr std::string_view kDeclarations = R"(Class Counter#
@@ -162,6 +191,7 @@ void Compare() {
     MeasureMemory();
     CompareLengths();
     CompareWithLua();
+    CompareDeepCalls();
 }
 
 }  // namespace
