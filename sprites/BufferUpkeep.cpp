@@ -8,8 +8,14 @@
 
 namespace {
 
-// A handler that undoes the buffers for every tile it paints must not hang the host; the rest waits for the next frame.
+// A handler that undoes the buffers for every tile it paints must not hang the host. One call repaints this often at
+// most, before and after the loops it plays alike, and the rest waits for the next frame.
 constexpr int kMostRepaints = 8;
+
+// Once a loop that PaintTile asked for is stopped, its last frame may paint tiles, and PaintTile may ask for another
+// loop, which plays inside the first. This many play while the first one does, itself included, however they nest; a
+// Run from PaintTile after that is ignored, so that a handler which asks at every tile cannot keep the host.
+constexpr int kMostWantedLoops = 8;
 
 Area SizeOf(const HostRect& bounds) {
     return Area::At({}, bounds.Width(), bounds.Height());
@@ -31,8 +37,9 @@ void FollowScrollPosition(SurfaceState& surface) {
     MoveTilesWithView(surface);
 }
 
-void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch) {
-    for (int repaints = 0; repaints < kMostRepaints && watch.IsOpen(); ++repaints) {
+// `repaints` counts those of the whole call so far.
+void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch, int& repaints) {
+    for (; repaints < kMostRepaints && watch.IsOpen(); ++repaints) {
         const HostRect bounds = BoundsOf(surface.control);
         if (!surface.buffers || surface.buffers->isOutdated || surface.buffers->size != SizeOf(bounds)) {
             MakeNewBuffers(surface, bounds);
@@ -48,7 +55,11 @@ void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch) {
 // done to the surface is then caught up with.
 bool RunWantedLoop(SurfaceState& surface) {
     if (!std::exchange(surface.runIsWanted, false) || surface.running) return false;
+    if (surface.wantedLoopsPlayed == kMostWantedLoops) return false;
+    const bool isFirst = surface.wantedLoopsPlayed++ == 0;
+    const SurfaceWatch watch(surface);
     RunFrames(surface);
+    if (isFirst && watch.IsOpen()) surface.wantedLoopsPlayed = 0;
     return true;
 }
 
@@ -57,8 +68,9 @@ bool RunWantedLoop(SurfaceState& surface) {
 bool BringBuffersUpToDate(SurfaceState& surface) {
     if (surface.paintingTiles) return false;
     const SurfaceWatch watch(surface);
+    int repaints = 0;
     do {
-        CatchUpWithSurface(surface, watch);
+        CatchUpWithSurface(surface, watch, repaints);
     } while (watch.IsOpen() && RunWantedLoop(surface));
     return watch.IsOpen();
 }

@@ -87,12 +87,55 @@ TEST_F(FrameLoopTest, ARunFromPaintTileWithoutALoopPlaysFramesUntilStopped) {
         EXPECT_EQ(surface.Pixels().At(expectedFrames, 0), kRed);
     }
 
+    // Such a loop repaints as often as any other.
+    bool asked = false;
+    surface.On("PaintTile", [&](Object, int32_t, int32_t) {
+        if (!std::exchange(asked, true)) surface.Call("Run");
+    });
+    Run(
+        12, [&](int) { surface.Call("Scroll", 64, 0), sprite.Set("ScreenX", 5), sprite.Set("ScreenY", 0); },
+        [&] { surface.Set("Depth", 32); });
+    EXPECT_EQ(surface.Pixels().At(5, 0), kRed);
+
     // Inside the loop the call is nested: it returns, and one Stop ends the loop.
     surface.On("PaintTile", [&](Object, int32_t, int32_t) { surface.Call("Run"); });
     Run(3, [&](int frame) {
         if (frame == 1) surface.Call("Scroll", 0, 200);
     });
     EXPECT_EQ(frames, 3);
+}
+
+// Run after Stop in a handler plays a new loop inside the old one. So does a Run from a PaintTile reached from there,
+// but only eight of those play while the first of them does.
+TEST_F(FrameLoopTest, ALoopRestartedFromInsideItselfNests) {
+    surface.Call("Update");
+    surface.On("PaintTile", [&](Object, int32_t, int32_t) { surface.Call("Run"); });
+    struct Case {
+        const char* way;
+        std::function<void()> restart;
+        int restarts;
+        int expectedFrames;
+    };
+    const auto paintTiles = [&] { surface.Set("Backdrop", Square(2, kGreen)); };
+    const Case cases[] = {
+        {"Run", [&] { surface.Call("Run"); }, 20, 21},
+        {"PaintTile", paintTiles, 3, 4},
+        {"PaintTile", paintTiles, 20, 9},
+    };
+    for (const auto& [way, restart, restarts, expectedFrames] : cases) {
+        int depth = 0;
+        int deepest = 0;
+        frames = 0;
+        surface.On("NextFrame", [&] {
+            deepest = std::max(deepest, ++depth);
+            surface.Call("Stop");
+            if (++frames <= restarts) restart();
+            --depth;
+        });
+        surface.Call("Run");
+        EXPECT_EQ(frames, expectedFrames) << way << ", " << restarts;
+        EXPECT_EQ(deepest, expectedFrames) << way << ", " << restarts;
+    }
 }
 
 TEST_F(FrameLoopTest, TheMouseButtonOrAMessageEndsTheLoop) {

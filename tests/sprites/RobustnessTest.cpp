@@ -81,6 +81,37 @@ TEST_F(RobustnessTest, AHandlerThatSpoilsEveryTileDoesNotHangTheHost) {
     EXPECT_EQ(Frame().At(0, 0), kGreen);
 }
 
+// Asking for Run as well, it asks again whenever the last frame of a loop paints tiles. However the tiles came to be
+// painted first, the loops stay few, and they play.
+TEST_F(RobustnessTest, AHandlerThatSpoilsEveryTileAndAsksForRunDoesNotHangTheHost) {
+    const std::function<void(const Control&)> ways[] = {
+        [](const Control& victim) { victim.Set("SurfaceWidth", 150), victim.Call("Update"); },
+        [](const Control& victim) { victim.Set("SurfaceWidth", 150), victim.Redraw(); },
+        [](const Control& victim) { victim.Call("Scroll", 0, 200); },
+        [](const Control& victim) { victim.Set("Backdrop", Square(2, kRed)); },
+        [](const Control& victim) { victim.Set("Depth", 16); },
+        [](const Control& victim) { victim.Set("SurfaceWidth", 150), victim.Call("Run"); },
+    };
+    for (const auto& paintTiles : ways) {
+        const Control victim(window, "SpriteSurface", kBounds);
+        victim.Open();
+        const Object sprite = victim.Call<Object>("NewSprite", Square(1, kRed), 0, 0);
+        victim.Call("Update");
+        React(victim, window, "PaintTile", [&] { victim.Set("Backdrop", Square(64, kGreen)), victim.Call("Run"); });
+        int frames = 0;
+        React(victim, window, "NextFrame", [&] {
+            sprite.Set("ScreenX", ++frames), sprite.Set("ScreenY", 0);
+            if (frames >= 3) victim.Call("Stop");
+            if (frames == 200) victim.Close();  // The way out of a hang.
+        });
+        paintTiles(victim);
+        const size_t way = &paintTiles - ways;
+        EXPECT_GE(frames, 3) << way;
+        EXPECT_LT(frames, 50) << way;
+        EXPECT_EQ(victim.Pixels().At(frames, 0), kRed) << way;
+    }
+}
+
 TEST_F(RobustnessTest, ATileSurvivesAnotherSurfacePaintingMeanwhile) {
     const Control other(window, "SpriteSurface", {0, 200, 1, 1});
     React(other, window, "PaintTile", [] {});
