@@ -168,7 +168,7 @@ TEST_F(DrawingTest, WhatHasNoAreaDrawsNothing) {
     EXPECT_EQ(tiles, Tiles());
 }
 
-TEST_F(DrawingTest, TheTilePictureOutlivesItsSurfaceAndIsRemadeOnlyForAnotherDepth) {
+TEST_F(DrawingTest, TheTilePictureOutlivesItsSurfaceAndIsRemadeForAnotherDepth) {
     RecordTiles();
     {
         const Control first(window, "SpriteSurface", {0, 200, 64, 64});
@@ -184,6 +184,23 @@ TEST_F(DrawingTest, TheTilePictureOutlivesItsSurfaceAndIsRemadeOnlyForAnotherDep
         Frame();
     }
     EXPECT_EQ(TilePictures::Depths(), (std::vector<int32_t>{8, 16, 24}));
+}
+
+// The picture is in use while PaintTile runs, so every tile whose handler makes another surface paint takes one more
+// for the tiles painted meanwhile, and lets it go when it is done: the shared one is kept, and no more are needed.
+TEST_F(DrawingTest, TilesPaintedFromInsidePaintTileTakeAnotherPicture) {
+    const Control other(window, "SpriteSurface", {0, 200, 1, 1});
+    other.On("PaintTile", [](Object, int32_t, int32_t) {});
+    other.Open();
+    other.Redraw();
+    int nestings = 2;
+    surface.On("PaintTile", [&](Object, int32_t, int32_t) {
+        if (nestings-- > 0) other.Set("Backdrop", Square(2, kRed));
+    });
+    Frame();
+    surface.Set("Backdrop", Square(2, kGreen));
+    other.Set("Backdrop", Square(2, kGreen));
+    EXPECT_EQ(TilePictures::Depths(), (std::vector<int32_t>{8, 8, 8}));
 }
 
 }  // namespace
