@@ -35,10 +35,7 @@ Machine::Outcome Machine::Execute(int64_t fuel) {
         QUILLET_OPERATIONS(X)
 #undef X
     Leave:
-        if (!resumeAt) return {Outcome::Stopped};
-        // A stretch that a built-in cut short counts in full, which only gives the stack back a little sooner.
-        calls.Tidy(fuel);
-        return {Outcome::OutOfFuel};
+        return {resumeAt ? Outcome::OutOfFuel : Outcome::Stopped};
     } catch (const RuntimeFault& fault) {
         return {Outcome::Failed, fault.code, LineOf(pc)};
     } catch (const std::bad_alloc&) {

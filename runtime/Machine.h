@@ -19,6 +19,9 @@ public:
     // Goes on from where the last call left off, until about `fuel` instructions' worth of work is done.
     Outcome Execute(int64_t fuel);
 
+    // Between stretches of the run, with the work of the last: gives back what the call stack has long not needed.
+    void TidyCalls(int64_t work) { calls.Tidy(work); }
+
     // Once the program has stopped: whether it holds too much memory to free at once, and giving back a piece of it.
     // False when none could be given back.
     bool HoldsMuchMemory() const { return calls.HoldsManyRecords() || run.memory.IsLarge(); }

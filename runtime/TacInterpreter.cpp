@@ -63,7 +63,10 @@ void TacInterpreter::StartRun() {
 void TacInterpreter::ExecuteFor(int64_t fuel) {
     const Machine::Outcome outcome = machine->Execute(fuel);
     switch (outcome.state) {
-        case Machine::Outcome::OutOfFuel: return context.Yield();
+        case Machine::Outcome::OutOfFuel:
+            // A stretch that a built-in cut short counts in full, which only gives the stack back a little sooner.
+            machine->TidyCalls(fuel);
+            return context.Yield();
         case Machine::Outcome::Stopped:
             running = false;
             hasEnded = true;
