@@ -52,8 +52,8 @@ int32_t FindCharacterPosition(const LocaleCharTables& tables, int32_t start, con
     const std::string_view text = source.View();
     const int64_t firstByte = tables.CharIndexToByteOffset(text, start);
     if (target.IsEmpty()) return firstByte == 0 ? 0 : std::min(start, tables.CountCharacters(text));
-    const int32_t at =
-        NoCaseFinder(tables, source, target).Find(static_cast<int32_t>(std::max<int64_t>(firstByte - 1, 0)));
+    const auto first = static_cast<int32_t>(std::max<int64_t>(firstByte - 1, 0));
+    const int32_t at = NoCaseFinder(tables, source, target, first).Find(first);
     return at == kNotFound ? 0 : tables.CountCharacters(text.substr(0, static_cast<size_t>(at))) + 1;
 }
 

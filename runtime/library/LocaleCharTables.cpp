@@ -40,25 +40,29 @@ ScriptString LocaleCharTables::Lowercase(ScriptString text) const {
     return ConvertCase(std::move(text), false);
 }
 
-// The system changes no character by what stands beside it, so the single bytes may take the table's answer and the
-// double-byte characters go to the system a run at a time. Most texts then need no call at all.
 ScriptString LocaleCharTables::ConvertCase(ScriptString text, bool toUpper) const {
     const Table<char>& map = toUpper ? upperMap : lowerMap;
     if (!isMultiByte) return MapBytes(text, [&](char byte) { return map[Index(byte)]; });
     char* bytes = StringWritableAt(text, 0);
     const size_t length = text.View().size();  // Nothing, when there was no memory for a copy.
-    for (size_t offset = 0; offset < length;) {
-        size_t end = offset;
-        while (end < length && IsLeadByte(bytes[end])) end = std::min(end + 2, length);
-        if (end == offset) {
-            bytes[offset] = map[Index(bytes[offset])];
-            ++offset;
-        } else {
-            (toUpper ? CharUpperBuffA : CharLowerBuffA)(bytes + offset, static_cast<DWORD>(end - offset));
-            offset = end;
-        }
-    }
+    ConvertCase({bytes, length}, length, toUpper);
     return text;
+}
+
+// The system changes no character by what stands beside it, so the single bytes may take the table's answer and the
+// double-byte characters go to the system a run at a time. Most texts then need no call at all, and a text converted
+// in parts that end where characters do comes out as it does whole.
+size_t LocaleCharTables::ConvertCase(std::span<char> text, size_t count, bool toUpper) const {
+    const Table<char>& map = toUpper ? upperMap : lowerMap;
+    size_t offset = 0;
+    while (offset < count) {
+        for (; offset < count && !IsLeadByte(text[offset]); ++offset) text[offset] = map[Index(text[offset])];
+        size_t end = offset;
+        while (end < count && IsLeadByte(text[end])) end = std::min(end + 2, text.size());
+        if (end > offset) (toUpper ? CharUpperBuffA : CharLowerBuffA)(&text[offset], static_cast<DWORD>(end - offset));
+        offset = end;
+    }
+    return offset;
 }
 
 uint16_t LocaleCharTables::ClassOf(std::string_view character) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/core/ScriptString.h"
@@ -26,6 +27,11 @@ public:
     // A text in one case, as the system converts it. That keeps its length and where its characters begin.
     ScriptString Uppercase(ScriptString text) const;
     ScriptString Lowercase(ScriptString text) const;
+
+    // Upper-cases in place, as Uppercase does, the characters that begin in the first `count` bytes of `text`, which
+    // begins where a character does. Gives how many bytes that took: one more than `count` when a character that
+    // begins in them ends after them.
+    size_t UppercaseInPlace(std::span<char> text, size_t count) const { return ConvertCase(text, count, true); }
 
     // The bits in which the bytes that have this upper case differ from it.
     uint8_t CaseBits(char upper) const { return caseBits[Index(upper)]; }
@@ -57,6 +63,7 @@ private:
     static uint8_t Index(char byte) { return static_cast<uint8_t>(byte); }
 
     ScriptString ConvertCase(ScriptString text, bool toUpper) const;
+    size_t ConvertCase(std::span<char> text, size_t count, bool toUpper) const;
 
     bool isMultiByte = false;
     bool leadBytesAreHigh = true;

@@ -28,15 +28,32 @@ private:
 
 }  // namespace
 
-NoCaseFinder::NoCaseFinder(const LocaleCharTables& tables, const ScriptString& source, const ScriptString& target)
-    : tables(tables) {
-    if (tables.IsMultiByte()) {
-        upperSource = tables.Uppercase(source);
-        upperTarget = tables.Uppercase(target);
-    }
-    this->source = tables.IsMultiByte() ? upperSource.View() : source.View();
+// Each piece is as long as all before it, from the first up to the largest: the first is short, as a search often
+// ends soon, and the largest still fits in the processor's cache beside the search that reads it. Past the largest the
+// copy takes room for the rest of the text at once, as growing a large block again and again costs more than the
+// conversion.
+void LazyUppercase::Extend(size_t end) {
+    constexpr size_t kFirstPiece = 16;
+    constexpr size_t kLargestPiece = 64 * 1024;
+    if (upper.size() < first) upper.resize(first);
+    const size_t done = upper.size();
+    if (done == text.size()) return;
+    const size_t wanted =
+        std::min(text.size(), std::max(end, done + std::clamp(done - first, kFirstPiece, kLargestPiece)));
+    const size_t room = std::min(text.size(), wanted + 1);  // The last character may end a byte further.
+    if (room - first > kLargestPiece) upper.reserve(text.size());
+    upper.append(text.substr(done, room - done));
+    upper.resize(done + tables.UppercaseInPlace({upper.data() + done, room - done}, wanted - done));
+}
+
+NoCaseFinder::NoCaseFinder(const LocaleCharTables& tables, const ScriptString& source, const ScriptString& target,
+                           int32_t first)
+    : tables(tables),
+      source(source.View()),
+      lastOffset(source.Length() - target.Length()),
+      upperSource(tables, source.View(), static_cast<size_t>(first)) {
+    if (tables.IsMultiByte()) upperTarget = tables.Uppercase(target);
     this->target = tables.IsMultiByte() ? upperTarget.View() : target.View();
-    lastOffset = static_cast<int32_t>(this->source.size()) - static_cast<int32_t>(this->target.size());
 }
 
 int32_t NoCaseFinder::FindTextSbcs(int32_t offset) const {
@@ -60,33 +77,39 @@ int32_t NoCaseFinder::FindTextSbcs(int32_t offset) const {
 // target that ends in half a character matches wherever a character begins with that lead byte.
 //
 // Where no byte below 128 leads a character, a run of such bytes is as many characters, and a block of them is
-// searched at once; the walk goes a character at a time only over the others.
+// searched at once; the walk goes a character at a time only over the others. The source's upper case is made as the
+// walk comes to it, a block and an occurrence ahead.
 int32_t NoCaseFinder::FindTextDbcs(int32_t offset) const {
     const __m128i first = _mm_set1_epi8(target.front());
     const bool sevenBitsAreSingle = tables.LeadBytesAreHigh();
+    const size_t lookahead = ByteSieve::kWidth + target.size();  // A block, and an occurrence that begins in it.
+    std::string_view upper;                                      // The source in upper case, as far as it is made.
     while (offset <= lastOffset) {
-        if (sevenBitsAreSingle && static_cast<size_t>(offset) + ByteSieve::kWidth <= source.size()) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source.data() + offset));
+        const auto at = static_cast<size_t>(offset);
+        if (at + lookahead > upper.size()) upper = upperSource.Through(at + lookahead);
+        if (sevenBitsAreSingle && at + ByteSieve::kWidth <= upper.size()) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper.data() + at));
             const auto highBits = static_cast<unsigned>(_mm_movemask_epi8(block));
             const int32_t plain = highBits == 0 ? ByteSieve::kWidth : std::countr_zero(highBits);
             unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, first)));
             for (candidates &= (1u << plain) - 1; candidates != 0; candidates &= candidates - 1) {
-                const int32_t at = offset + std::countr_zero(candidates);
-                if (at > lastOffset) return kNotFound;
-                if (MatchesExactlyAt(at)) return at;
+                const int32_t candidate = offset + std::countr_zero(candidates);
+                if (candidate > lastOffset) return kNotFound;
+                if (RestMatchesAt(upper, candidate)) return candidate;
             }
             offset += plain;
             if (plain == ByteSieve::kWidth || offset > lastOffset) continue;
         }
-        const char byte = source[static_cast<size_t>(offset)];
-        if (byte == target.front() && MatchesExactlyAt(offset)) return offset;
+        const char byte = upper[static_cast<size_t>(offset)];
+        if (byte == target.front() && RestMatchesAt(upper, offset)) return offset;
         offset += tables.IsLeadByte(byte) ? 2 : 1;
     }
     return kNotFound;
 }
 
-bool NoCaseFinder::MatchesExactlyAt(int32_t offset) const {
-    return source.substr(static_cast<size_t>(offset), target.size()) == target;
+// A separator is often a single byte, which needs no further comparison.
+bool NoCaseFinder::RestMatchesAt(std::string_view upper, int32_t offset) const {
+    return target.size() == 1 || upper.substr(static_cast<size_t>(offset)).starts_with(target);
 }
 
 bool NoCaseFinder::MatchesBytesAt(int32_t offset) const {

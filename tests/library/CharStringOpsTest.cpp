@@ -1,6 +1,7 @@
 #include <array>
 #include <random>
 
+#include "platform/WindowsApi.h"
 #include "runtime/library/CharStringOps.h"
 #include "tests/library/Support.h"
 
@@ -236,6 +237,75 @@ TEST_F(DoubleByte, LongTextsAreSearchedOnlyWhereCharactersBegin) {
         EXPECT_EQ(ops.InStrFrom(run + 3, text, "@"), english.InStrFrom(run + 3, plain, "@")) << run;
         EXPECT_EQ(ops.CountFields(text, "@"), english.CountFields(plain, "@")) << run;
         EXPECT_EQ(ops.ReplaceAll(text, "@", "a"), Wide(english.ReplaceAll(plain, "@", "a").View())) << run;
+    }
+}
+
+// The search as it is defined: both texts upper-cased whole, and the source walked a character at a time from the
+// offset. Gives the offsets of the occurrences, each search starting right after the one before.
+std::vector<size_t> PlainOccurrences(const StringOps& ops, const ScriptString& source, const ScriptString& target,
+                                     size_t offset) {
+    const ScriptString upperSource = ops.Uppercase(source);
+    const ScriptString upperTarget = ops.Uppercase(target);
+    const std::string_view text = upperSource.View();
+    const std::string_view wanted = upperTarget.View();
+    std::vector<size_t> found;
+    while (offset + wanted.size() <= text.size()) {
+        if (text.substr(offset).starts_with(wanted)) {
+            found.push_back(offset);
+            offset += wanted.size();
+        } else {
+            offset += IsDBCSLeadByte(static_cast<BYTE>(text[offset])) ? 2 : 1;
+        }
+    }
+    return found;
+}
+
+// The source is upper-cased a piece at a time as the searches read it. These texts run over several pieces, with
+// double-byte characters across their ends, and some whose second byte turns into a lead byte in upper case.
+TEST_F(DoubleByte, ASearchInPiecesFindsWhatASearchOfTheWholeFinds) {
+    constexpr std::string_view kPieces[] = {"a",        "A",        "@",        "\x82\x81", "\x82\x60",
+                                            "\x83\xBF", "\x83\x9F", "\x81\x40", "\x83"};
+    std::mt19937 random;
+    const auto randomText = [&](size_t pieces) {
+        std::string text;
+        while (pieces-- > 0) text += kPieces[random() % std::size(kPieces)];
+        return ScriptString(text);
+    };
+    for (int round = 0; round < 300; ++round) {
+        const ScriptString source = randomText(1 + random() % 1500);
+        const ScriptString target = randomText(1 + random() % 3);
+        const std::vector<size_t> all = PlainOccurrences(ops, source, target, 0);
+        ASSERT_EQ(ops.CountFields(source, target), static_cast<int32_t>(all.size()) + 1) << round;
+
+        std::string replaced;
+        size_t copied = 0;
+        for (const size_t at : all) {
+            replaced += source.View().substr(copied, at - copied);
+            replaced += '-';
+            copied = at + target.View().size();
+        }
+        replaced += source.View().substr(copied);
+        ASSERT_EQ(ops.ReplaceAll(source, target, "-"), ScriptString(replaced)) << round;
+
+        const auto start = static_cast<int32_t>(1 + random() % (ops.Len(source) + 1));
+        const std::vector<size_t> after = PlainOccurrences(ops, source, target, ops.Left(source, start - 1).Length());
+        const int32_t position = after.empty() ? 0 : ops.Len(StringLeft(source, static_cast<int32_t>(after[0]))) + 1;
+        ASSERT_EQ(ops.InStrFrom(start, source, target), position) << round;
+    }
+}
+
+// The upper case of a long source is made in pieces as the search reads it. An occurrence is found wherever it lies
+// among them, after single bytes or after double-byte characters.
+TEST_F(DoubleByte, AnOccurrenceIsFoundWhereverItLies) {
+    for (const std::string_view filler : {"x"sv, "\x82\x97"sv}) {
+        for (int32_t before = 0; before < 300; ++before) {
+            std::string text;
+            for (int32_t count = 0; count < before; ++count) text += filler;
+            text += "ab\x82\x81";
+            for (int32_t count = 0; count < 50; ++count) text += filler;
+            EXPECT_EQ(ops.InStr(ScriptString(text), "aB\x82\x60"), before + 1) << before;
+            EXPECT_EQ(ops.CountFields(ScriptString(text), "B\x82\x81"), 2) << before;
+        }
     }
 }
 
