@@ -46,6 +46,7 @@ BOOL GetStringTypeExA(LCID, DWORD kind, const char* text, int length, WORD* clas
 }
 
 DWORD CharUpperBuffA(char* text, DWORD length) {
+    if (Simulation::current) Simulation::current->upperCasedBytes += length;
     return ConvertCase(text, length, ToUpper);
 }
 

@@ -31,6 +31,9 @@ struct SIMULATION_API Simulation {
 
     std::string debugOutput;
 
+    // How many bytes CharUpperBuffA has been handed. Counting them changes nothing in what it does.
+    uint64_t upperCasedBytes = 0;
+
     // German has a decimal comma, and Japanese a double-byte code page. The real Windows keeps the locale that the
     // process started in, so there a test can have only that one.
     enum class Locale { English, German, Japanese };

@@ -309,6 +309,41 @@ TEST_F(DoubleByte, AnOccurrenceIsFoundWhereverItLies) {
     }
 }
 
+// Only the double-byte characters reach the system, two bytes in every twelve here. A search converts as much of the
+// source as it reads, and the searches of one operation convert it once between them.
+TEST_F(DoubleByte, ASearchUpperCasesOnlyWhatItReads) {
+    constexpr int kCopies = 10'000;
+    const std::string kana = "\x82\xA0";
+    std::string plain;
+    for (int copy = 0; copy < kCopies; ++copy) plain += "abcdefghij" + kana;
+    const ScriptString text(plain);
+    const auto handedBy = [&](auto operation) {
+        const uint64_t before = machine.upperCasedBytes;
+        operation();
+        return machine.upperCasedBytes - before;
+    };
+    const uint64_t whole = handedBy([&] { ops.Uppercase(text); });
+    ASSERT_EQ(whole, 2u * kCopies);
+
+    const int32_t lastCopy = ops.Len(text) - 10;
+    const std::pair<const char*, uint64_t> nearTheStart[] = {
+        {"InStr", handedBy([&] { EXPECT_EQ(ops.InStr(text, "B"), 2); })},
+        {"InStr from the last copy", handedBy([&] { EXPECT_EQ(ops.InStrFrom(lastCopy, text, "B"), lastCopy + 1); })},
+        {"Replace", handedBy([&] { EXPECT_EQ(ops.Replace(text, "C", "").Length(), text.Length() - 1); })},
+        {"NthField", handedBy([&] { EXPECT_EQ(ops.NthField(text, "J", 2), ScriptString(kana + "abcdefghi")); })},
+    };
+    for (const auto& [operation, handed] : nearTheStart) EXPECT_LE(handed, whole / 100) << operation;
+
+    const std::pair<const char*, uint64_t> throughout[] = {
+        {"InStr", handedBy([&] { EXPECT_EQ(ops.InStr(text, "z"), 0); })},
+        {"CountFields", handedBy([&] { EXPECT_EQ(ops.CountFields(text, "b"), kCopies + 1); })},
+        {"ReplaceAll", handedBy([&] { EXPECT_EQ(ops.ReplaceAll(text, "J", "").Length(), text.Length() - kCopies); })},
+        {"NthField",
+         handedBy([&] { EXPECT_EQ(ops.NthField(text, "a", kCopies + 1), ScriptString("bcdefghij" + kana)); })},
+    };
+    for (const auto& [operation, handed] : throughout) EXPECT_EQ(handed, whole) << operation;
+}
+
 TEST_F(DoubleByte, TheIdeographicSpaceIsTrimmed) {
     EXPECT_EQ(ops.Trim(Wide("_ K_a _")), Wide("K_a"));
     EXPECT_EQ(ops.LTrim(Wide("_K_")), Wide("K_"));

@@ -19,6 +19,15 @@ void WINAPI SimulatedDebugOutput(const char* text) {
     Simulation::current->debugOutput += text;
 }
 
+using CaseConversion = DWORD(WINAPI*)(char*, DWORD);
+const auto realCharUpper = reinterpret_cast<CaseConversion>(
+    reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("user32"), "CharUpperBuffA")));
+
+DWORD WINAPI CountedCharUpper(char* text, DWORD length) {
+    Simulation::current->upperCasedBytes += length;
+    return realCharUpper(text, length);
+}
+
 SHORT WINAPI SimulatedKeyState(int key) {
     return Simulation::ReadKey(key);
 }
@@ -60,6 +69,7 @@ void RedirectAll(bool simulate) {
     Redirect(simulate, "kernel32", "OutputDebugStringA", SimulatedDebugOutput);
     Redirect(simulate, "user32", "GetAsyncKeyState", SimulatedKeyState);
     Redirect(simulate, "user32", "GetKeyboardState", SimulatedKeyboardState);
+    Redirect(simulate, "user32", "CharUpperBuffA", CountedCharUpper);
 }
 
 }  // namespace
