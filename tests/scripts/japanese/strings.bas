@@ -9,3 +9,7 @@ lead = ChrB(&h82)
 Print Str(CountFields(lead + lead, lead)) ' expect: 2
 Print Str(AscB(RightB(ReplaceAll(lead + lead, lead, "x"), 1))) ' expect: 130
 Print Str(LenB(NthField(lead + lead, lead, 2))) ' expect: 1
+
+'=== after half a character, the next search starts at the second byte and reads the text in upper case from there
+' Greek small alpha and capital alpha are both &h839F in upper case, and &h9F leads a character of its own.
+Print Str(CountFields(ChrB(&h83) + ChrB(&hBF) + ChrB(&h83) + ChrB(&h9F), ChrB(&h83))) ' expect: 2
