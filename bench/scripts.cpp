@@ -8,6 +8,7 @@
 #include "bench/Timing.h"
 #include "devhost/File.h"
 #include "devhost/ScriptRun.h"
+#include "platform/windows/Simulation.h"
 
 namespace {
 
@@ -185,13 +186,56 @@ void MeasureMemory() {
                 usage.ru_maxrss / kKibibytesPerMebibyte);
 }
 
-void Compare() {
+// A double-byte locale is read when Quillet is loaded, so each locale gets a host of its own.
+double TimeInLocale(Simulation::Locale locale, const std::string& source, std::string& output) {
+    Simulation machine;
+    machine.locale = locale;
     Host host;
     host.Load("Quillet");
-    MeasureMemory();
-    CompareLengths();
-    CompareWithLua();
-    CompareDeepCalls();
+    double time = INFINITY;
+    TimeRound(time, 1, [&] { output = RunScript(source); });
+    return time;
+}
+
+// Searches of 1.5 MB of text, a third of its characters double-byte, in the Japanese locale beside the same bytes in
+// English, where each byte is a character. A search in upper case converts only as much of the text as it reads, and
+// all the searches of CountFields convert it once between them.
+void CompareDoubleByteSearches() {
+    constexpr std::string_view kText = R"(Dim t As String
+Dim i, n As Integer
+t = "ab" + ChrB(&H82) + ChrB(&HA0) + "cd" + ChrB(&H82) + ChrB(&HA0) + "e," + ChrB(&H82) + ChrB(&HA0)
+For i = 1 To 17
+  t = t + t
+Next
+)";
+    const std::tuple<const char*, const char*, double> searches[] = {
+        {"1,000 InStr near the start", "For i = 1 To 1000\n  n = n + InStr(t, \"B\")\nNext\n", 2.0},
+        {"10 CountFields", "For i = 1 To 10\n  n = n + CountFields(t, \",\")\nNext\n", 20.0},
+    };
+    for (const auto& [name, loop, atMost] : searches) {
+        const std::string source = std::string(kText) + loop + "Print Str(n)\n";
+        double english = INFINITY, japanese = INFINITY;
+        for (int round = 0; round < kRounds; ++round) {
+            std::string englishOutput, japaneseOutput;
+            english = std::min(english, TimeInLocale(Simulation::Locale::English, source, englishOutput));
+            japanese = std::min(japanese, TimeInLocale(Simulation::Locale::Japanese, source, japaneseOutput));
+            if (japaneseOutput != englishOutput) throw Error(std::string(name) + ": results differ");
+        }
+        PrintRow(std::string(name) + " of 1.5 MB, a third double-byte, in Japanese", japanese, "English", english,
+                 atMost);
+    }
+}
+
+void Compare() {
+    {
+        Host host;
+        host.Load("Quillet");
+        MeasureMemory();
+        CompareLengths();
+        CompareWithLua();
+        CompareDeepCalls();
+    }
+    CompareDoubleByteSearches();
 }
 
 }  // namespace
