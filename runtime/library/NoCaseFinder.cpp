@@ -52,8 +52,11 @@ NoCaseFinder::NoCaseFinder(const LocaleCharTables& tables, const ScriptString& s
       source(source.View()),
       lastOffset(source.Length() - target.Length()),
       upperSource(tables, source.View(), static_cast<size_t>(first)) {
-    if (tables.IsMultiByte()) upperTarget = tables.Uppercase(target);
-    this->target = tables.IsMultiByte() ? upperTarget.View() : target.View();
+    if (tables.IsMultiByte()) {
+        upperTarget = target.View();
+        tables.UppercaseInPlace(upperTarget, upperTarget.size());
+    }
+    this->target = tables.IsMultiByte() ? std::string_view(upperTarget) : target.View();
 }
 
 int32_t NoCaseFinder::FindTextSbcs(int32_t offset) const {

@@ -52,8 +52,8 @@ private:
     bool RestMatchesAt(std::string_view upper, int32_t offset) const;
 
     const LocaleCharTables& tables;
-    std::string_view source;   // As it is.
-    ScriptString upperTarget;  // Empty in a single-byte code page.
+    std::string_view source;  // As it is.
+    std::string upperTarget;  // Empty in a single-byte code page.
     std::string_view target;
     int32_t lastOffset;  // The last place where the target fits. Negative when it is longer than the source.
 
