@@ -32,17 +32,16 @@ private:
 // ends soon, and the largest still fits in the processor's cache beside the search that reads it. Past the largest the
 // copy takes room for the rest of the text at once, as growing a large block again and again costs more than the
 // conversion.
-void LazyUppercase::Extend(size_t end) {
+void LazyUppercase::Extend(size_t length) {
     constexpr size_t kFirstPiece = 16;
     constexpr size_t kLargestPiece = 64 * 1024;
-    if (upper.size() < first) upper.resize(first);
+    const std::string_view rest = text.substr(first);
     const size_t done = upper.size();
-    if (done == text.size()) return;
-    const size_t wanted =
-        std::min(text.size(), std::max(end, done + std::clamp(done - first, kFirstPiece, kLargestPiece)));
-    const size_t room = std::min(text.size(), wanted + 1);  // The last character may end a byte further.
-    if (room - first > kLargestPiece) upper.reserve(text.size());
-    upper.append(text.substr(done, room - done));
+    if (done == rest.size()) return;
+    const size_t wanted = std::min(rest.size(), std::max(length, done + std::clamp(done, kFirstPiece, kLargestPiece)));
+    const size_t room = std::min(rest.size(), wanted + 1);  // The last character may end a byte further.
+    if (room > kLargestPiece) upper.reserve(rest.size());
+    upper.append(rest.substr(done, room - done));
     upper.resize(done + tables.UppercaseInPlace({upper.data() + done, room - done}, wanted - done));
 }
 
@@ -86,9 +85,10 @@ int32_t NoCaseFinder::FindTextDbcs(int32_t offset) const {
     const __m128i first = _mm_set1_epi8(target.front());
     const bool sevenBitsAreSingle = tables.LeadBytesAreHigh();
     const size_t lookahead = ByteSieve::kWidth + target.size();  // A block, and an occurrence that begins in it.
-    std::string_view upper;                                      // The source in upper case, as far as it is made.
+    const size_t made = upperSource.First();                     // Where the source's upper case begins.
+    std::string_view upper;                                      // As far as it is made.
     while (offset <= lastOffset) {
-        const auto at = static_cast<size_t>(offset);
+        const size_t at = static_cast<size_t>(offset) - made;
         if (at + lookahead > upper.size()) upper = upperSource.Through(at + lookahead);
         if (sevenBitsAreSingle && at + ByteSieve::kWidth <= upper.size()) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper.data() + at));
@@ -96,23 +96,23 @@ int32_t NoCaseFinder::FindTextDbcs(int32_t offset) const {
             const int32_t plain = highBits == 0 ? ByteSieve::kWidth : std::countr_zero(highBits);
             unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, first)));
             for (candidates &= (1u << plain) - 1; candidates != 0; candidates &= candidates - 1) {
-                const int32_t candidate = offset + std::countr_zero(candidates);
-                if (candidate > lastOffset) return kNotFound;
-                if (RestMatchesAt(upper, candidate)) return candidate;
+                const int skipped = std::countr_zero(candidates);
+                if (offset + skipped > lastOffset) return kNotFound;
+                if (RestMatchesAt(upper, at + skipped)) return offset + skipped;
             }
             offset += plain;
             if (plain == ByteSieve::kWidth || offset > lastOffset) continue;
         }
-        const char byte = upper[static_cast<size_t>(offset)];
-        if (byte == target.front() && RestMatchesAt(upper, offset)) return offset;
-        offset += tables.IsLeadByte(byte) ? 2 : 1;
+        const size_t here = static_cast<size_t>(offset) - made;
+        if (upper[here] == target.front() && RestMatchesAt(upper, here)) return offset;
+        offset += tables.IsLeadByte(upper[here]) ? 2 : 1;
     }
     return kNotFound;
 }
 
 // A separator is often a single byte, which needs no further comparison.
-bool NoCaseFinder::RestMatchesAt(std::string_view upper, int32_t offset) const {
-    return target.size() == 1 || upper.substr(static_cast<size_t>(offset)).starts_with(target);
+bool NoCaseFinder::RestMatchesAt(std::string_view upper, size_t index) const {
+    return target.size() == 1 || upper.substr(index).starts_with(target);
 }
 
 bool NoCaseFinder::MatchesBytesAt(int32_t offset) const {

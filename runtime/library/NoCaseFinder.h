@@ -13,20 +13,22 @@ public:
     LazyUppercase(const LocaleCharTables& tables, std::string_view text, size_t first)
         : tables(tables), text(text), first(std::min(first, text.size())) {}
 
-    // The text in upper case through at least `end`, or all of it. What lies before the first offset is left as zeros,
-    // so that offsets in the text are offsets here.
-    std::string_view Through(size_t end) {
-        if (end > upper.size()) Extend(end);
+    size_t First() const { return first; }
+
+    // The text in upper case from the first offset, through at least `length` bytes of it or to its end. Nothing
+    // before the first offset is read or made.
+    std::string_view Through(size_t length) {
+        if (length > upper.size()) Extend(length);
         return upper;
     }
 
 private:
-    void Extend(size_t end);
+    void Extend(size_t length);
 
     const LocaleCharTables& tables;
     std::string_view text;
     size_t first;
-    std::string upper;  // It ends where a character does.
+    std::string upper;  // From the first offset on. It ends where a character does.
 };
 
 // A TextFinder that ignores case as the locale does, and finds occurrences only where a character begins.
@@ -48,8 +50,8 @@ private:
     int32_t FindTextSbcs(int32_t offset) const;
     int32_t FindTextDbcs(int32_t offset) const;
     bool MatchesBytesAt(int32_t offset) const;
-    // Whether the target begins at the offset in `upper`, where its first byte is known to be.
-    bool RestMatchesAt(std::string_view upper, int32_t offset) const;
+    // Whether the target begins at the index in `upper`, where its first byte is known to be.
+    bool RestMatchesAt(std::string_view upper, size_t index) const;
 
     const LocaleCharTables& tables;
     std::string_view source;  // As it is.
