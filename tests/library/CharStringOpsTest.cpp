@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -240,17 +241,27 @@ TEST_F(DoubleByte, LongTextsAreSearchedOnlyWhereCharactersBegin) {
     }
 }
 
+// Upper case as a reader would make it, apart from the library's own conversion: each character handed to the system
+// by itself, half a character at the end too.
+std::string UpperCharacterByCharacter(std::string_view text) {
+    std::string upper(text);
+    for (size_t offset = 0; offset < upper.size();) {
+        const size_t size =
+            IsDBCSLeadByte(static_cast<BYTE>(upper[offset])) ? std::min<size_t>(2, upper.size() - offset) : 1;
+        CharUpperBuffA(&upper[offset], static_cast<DWORD>(size));
+        offset += size;
+    }
+    return upper;
+}
+
 // The search as it is defined: both texts upper-cased whole, and the source walked a character at a time from the
 // offset. Gives the offsets of the occurrences, each search starting right after the one before.
-std::vector<size_t> PlainOccurrences(const StringOps& ops, const ScriptString& source, const ScriptString& target,
-                                     size_t offset) {
-    const ScriptString upperSource = ops.Uppercase(source);
-    const ScriptString upperTarget = ops.Uppercase(target);
-    const std::string_view text = upperSource.View();
-    const std::string_view wanted = upperTarget.View();
+std::vector<size_t> PlainOccurrences(const ScriptString& source, const ScriptString& target, size_t offset) {
+    const std::string text = UpperCharacterByCharacter(source.View());
+    const std::string wanted = UpperCharacterByCharacter(target.View());
     std::vector<size_t> found;
     while (offset + wanted.size() <= text.size()) {
-        if (text.substr(offset).starts_with(wanted)) {
+        if (std::string_view(text).substr(offset).starts_with(wanted)) {
             found.push_back(offset);
             offset += wanted.size();
         } else {
@@ -274,7 +285,7 @@ TEST_F(DoubleByte, ASearchInPiecesFindsWhatASearchOfTheWholeFinds) {
     for (int round = 0; round < 300; ++round) {
         const ScriptString source = randomText(1 + random() % 1500);
         const ScriptString target = randomText(1 + random() % 3);
-        const std::vector<size_t> all = PlainOccurrences(ops, source, target, 0);
+        const std::vector<size_t> all = PlainOccurrences(source, target, 0);
         ASSERT_EQ(ops.CountFields(source, target), static_cast<int32_t>(all.size()) + 1) << round;
 
         std::string replaced;
@@ -288,7 +299,7 @@ TEST_F(DoubleByte, ASearchInPiecesFindsWhatASearchOfTheWholeFinds) {
         ASSERT_EQ(ops.ReplaceAll(source, target, "-"), ScriptString(replaced)) << round;
 
         const auto start = static_cast<int32_t>(1 + random() % (ops.Len(source) + 1));
-        const std::vector<size_t> after = PlainOccurrences(ops, source, target, ops.Left(source, start - 1).Length());
+        const std::vector<size_t> after = PlainOccurrences(source, target, ops.Left(source, start - 1).Length());
         const int32_t position = after.empty() ? 0 : ops.Len(StringLeft(source, static_cast<int32_t>(after[0]))) + 1;
         ASSERT_EQ(ops.InStrFrom(start, source, target), position) << round;
     }
