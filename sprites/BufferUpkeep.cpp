@@ -9,13 +9,76 @@
 namespace {
 
 // A handler that undoes the buffers for every tile it paints must not hang the host. One call repaints this often at
-// most, before and after the loops it plays alike, and the rest waits for the next frame.
+// most, before and after the loops it plays alike, and the rest waits for the next frame. The calls that its PaintTile
+// handlers make on other surfaces count among them; the frames of a loop count their own.
 constexpr int kMostRepaints = 8;
 
 // Once a loop that PaintTile asked for is stopped, its last frame may paint tiles, and PaintTile may ask for another
-// loop, which plays inside the first. This many play while the first one does, itself included, however they nest; a
-// Run from PaintTile after that is ignored, so that a handler which asks at every tile cannot keep the host.
+// loop, which plays inside the first. Until the outermost call returns this many play, however they nest and on
+// whichever surfaces; a Run from PaintTile after that is ignored, so that a handler which asks at every tile cannot
+// keep the host.
 constexpr int kMostWantedLoops = 8;
+
+// Both bounds are kept for all surfaces together: a handler may work on other surfaces, whose handlers may work on it
+// in turn, and bounds kept per surface would start afresh at each of them and multiply. Everything runs on the host's
+// one thread, so plain counts do, and guards on the stack keep them right however a handler leaves a surface.
+int* sharedRepaints = nullptr;  // Those of the outermost call in the current loop; nil while there is none.
+int callsUnderway = 0;
+int wantedLoopsPlayed = 0;  // Since the outermost call began.
+
+// Program code runs inside a call that brings buffers up to date only as a PaintTile handler, or further down from one.
+bool IsInsidePaintTile() {
+    return sharedRepaints != nullptr;
+}
+
+class UpkeepCall {
+public:
+    UpkeepCall()
+        : repaints(sharedRepaints ? *sharedRepaints : ownRepaints), outer(std::exchange(sharedRepaints, &repaints)) {
+        ++callsUnderway;
+    }
+
+    ~UpkeepCall() {
+        sharedRepaints = outer;
+        if (--callsUnderway == 0) wantedLoopsPlayed = 0;
+    }
+
+    UpkeepCall(const UpkeepCall&) = delete;
+    UpkeepCall& operator=(const UpkeepCall&) = delete;
+
+    // Counts one.
+    bool MayRepaint() {
+        if (repaints == kMostRepaints) return false;
+        ++repaints;
+        return true;
+    }
+
+private:
+    int ownRepaints = 0;
+    int& repaints;
+    int* const outer;
+};
+
+// For as long as it lasts, a new loop plays, whose frames repaint on their own account.
+class NewLoop {
+public:
+    NewLoop() : outer(std::exchange(sharedRepaints, nullptr)) {}
+    ~NewLoop() { sharedRepaints = outer; }
+    NewLoop(const NewLoop&) = delete;
+    NewLoop& operator=(const NewLoop&) = delete;
+
+private:
+    int* const outer;
+};
+
+// Plays a loop that PaintTile asked for, if there is room for it.
+bool PlayWantedLoop(SurfaceState& surface) {
+    if (wantedLoopsPlayed == kMostWantedLoops) return false;
+    ++wantedLoopsPlayed;
+    const NewLoop loop;
+    RunFrames(surface);
+    return true;
+}
 
 Area SizeOf(const HostRect& bounds) {
     return Area::At({}, bounds.Width(), bounds.Height());
@@ -37,16 +100,17 @@ void FollowScrollPosition(SurfaceState& surface) {
     MoveTilesWithView(surface);
 }
 
-// `repaints` counts those of the whole call so far.
-void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch, int& repaints) {
-    for (; repaints < kMostRepaints && watch.IsOpen(); ++repaints) {
+void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch, UpkeepCall& call) {
+    while (watch.IsOpen()) {
         const HostRect bounds = BoundsOf(surface.control);
-        if (!surface.buffers || surface.buffers->isOutdated || surface.buffers->size != SizeOf(bounds)) {
+        const bool needsNewBuffers =
+            !surface.buffers || surface.buffers->isOutdated || surface.buffers->size != SizeOf(bounds);
+        if (!needsNewBuffers && surface.buffers->view == surface.ScrollPosition()) return;
+        if (!call.MayRepaint()) return;
+        if (needsNewBuffers) {
             MakeNewBuffers(surface, bounds);
-        } else if (surface.buffers->view != surface.ScrollPosition()) {
-            FollowScrollPosition(surface);
         } else {
-            return;
+            FollowScrollPosition(surface);
         }
     }
 }
@@ -55,24 +119,31 @@ void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch, int& r
 // done to the surface is then caught up with.
 bool RunWantedLoop(SurfaceState& surface) {
     if (!std::exchange(surface.runIsWanted, false) || surface.running) return false;
-    if (surface.wantedLoopsPlayed == kMostWantedLoops) return false;
-    const bool isFirst = surface.wantedLoopsPlayed++ == 0;
-    const SurfaceWatch watch(surface);
-    RunFrames(surface);
-    if (isFirst && watch.IsOpen()) surface.wantedLoopsPlayed = 0;
-    return true;
+    return PlayWantedLoop(surface);
 }
 
 }  // namespace
 
 bool BringBuffersUpToDate(SurfaceState& surface) {
     if (surface.paintingTiles) return false;
+    UpkeepCall call;
     const SurfaceWatch watch(surface);
-    int repaints = 0;
     do {
-        CatchUpWithSurface(surface, watch, repaints);
+        CatchUpWithSurface(surface, watch, call);
     } while (watch.IsOpen() && RunWantedLoop(surface));
     return watch.IsOpen();
+}
+
+void RunSurface(SurfaceState& surface) {
+    if (surface.paintingTiles && !surface.running) {
+        surface.runIsWanted = true;
+    } else if (!BringBuffersUpToDate(surface) || surface.running) {
+        return;
+    } else if (IsInsidePaintTile()) {
+        (void)PlayWantedLoop(surface);
+    } else {
+        RunFrames(surface);
+    }
 }
 
 void RequestNewBuffers(SurfaceState& surface) {

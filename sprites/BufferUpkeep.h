@@ -8,6 +8,11 @@
 // when this is a call from inside PaintTile, which is then caught up with once the handler has returned.
 [[nodiscard]] bool BringBuffersUpToDate(SurfaceState& surface);
 
+// Run: plays frames until the surface is stopped or closed. Called while the surface is looping, it only brings the
+// buffers up to date; called from inside PaintTile, it plays within the bound on such loops, and on the surface's own
+// PaintTile only once the tiles are painted.
+void RunSurface(SurfaceState& surface);
+
 // For a new backdrop or depth: the buffers are made anew, at run time at once and at design time when next needed.
 // Buffers that do not exist yet are left for later.
 void RequestNewBuffers(SurfaceState& surface);

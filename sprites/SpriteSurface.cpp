@@ -39,7 +39,6 @@ void CloseSurface(HostObject control) {
     SurfaceState& surface = SurfaceOf(control);
     SurfaceWatch::AnnounceClosing(surface);
     surface.runIsWanted = false;
-    surface.wantedLoopsPlayed = 0;
     surface.buffers.reset();
     surface.collisionManager.reset();
     while (!surface.sprites.IsEmpty()) CloseSprite(surface.sprites.Last()->hostObject);
@@ -87,12 +86,7 @@ void SetSurfaceBound(HostObject control, int32_t selector, int32_t value) {
 // Only a call from inside the running loop is nested and returns at once. No frame can be drawn while tiles are being
 // painted, so a loop that is asked for then starts as soon as they are done.
 void SurfaceRun(HostObject control) {
-    SurfaceState& surface = SurfaceOf(control);
-    if (surface.paintingTiles && !surface.running) {
-        surface.runIsWanted = true;
-    } else if (BringBuffersUpToDate(surface) && !surface.running) {
-        RunFrames(surface);
-    }
+    RunSurface(SurfaceOf(control));
 }
 
 void SurfaceStop(HostObject control) {

@@ -31,7 +31,6 @@ struct SurfaceState {
     bool paintingTiles = false;
     bool runIsWanted = false;  // Run was called from inside PaintTile while no loop was running.
     bool closed = false;
-    int8_t wantedLoopsPlayed = 0;  // Loops played for runIsWanted while the first of them plays, itself included.
 
     Point ScrollPosition() const { return {scrollX, scrollY}; }
     int32_t DrawingDepth() const { return depth == 0 ? 32 : depth; }

@@ -1,6 +1,7 @@
 // Handlers that pull the ground from under a frame, and hosts that lack a service.
 
 #include <optional>
+#include <tuple>
 
 #include "tests/sprites/SurfaceTest.h"
 
@@ -110,6 +111,108 @@ TEST_F(RobustnessTest, AHandlerThatSpoilsEveryTileAndAsksForRunDoesNotHangTheHos
         EXPECT_LT(frames, 50) << way;
         EXPECT_EQ(victim.Pixels().At(frames, 0), kRed) << way;
     }
+}
+
+// Surfaces of one pixel whose PaintTile handlers each give some of them a new Backdrop and ask them for Run, and whose
+// NextFrame stops them. `touches` says what each handler does to the surface so many places on in the ring. Past a
+// cap the handlers do nothing more, so that a fault shows as a count and not as a hang.
+class FeedingSurfaces {
+public:
+    struct Touch {
+        int offset;
+        bool spoils;
+        bool runs;
+    };
+
+    FeedingSurfaces(Window& window, int count, std::vector<Touch> touches) : surfaces(count) {
+        for (int i = 0; i < count; ++i) {
+            surfaces[i].emplace(window, "SpriteSurface", Rect{0, 0, 1, 1});
+            surfaces[i]->Open();
+            surfaces[i]->On("PaintTile", [=, this](Object, int32_t, int32_t) {
+                if (!feeding || ++calls > kMostHeededCalls) return;
+                if (calls == closingCall) surfaces[0].reset();
+                for (const Touch& touch : touches) {
+                    const std::optional<Control>& other = surfaces[(i + touch.offset) % count];
+                    if (other && touch.spoils) other->Set("Backdrop", picture);
+                    if (other && touch.runs) other->Call("Run");
+                }
+            });
+            surfaces[i]->On("NextFrame", [=, this] {
+                if (feeding) ++frames;
+                surfaces[i]->Call("Stop");
+            });
+        }
+    }
+
+    // `prepare` runs before the handlers begin to feed.
+    void SetOff(const std::function<void(const Control&)>& prepare, const std::function<void(const Control&)>& setOff) {
+        if (prepare) prepare(*surfaces[0]);
+        feeding = true;
+        setOff(*surfaces[0]);
+    }
+
+    static constexpr int kMostHeededCalls = 10'000;
+    const Object picture = NewPicture(Image(2, 2, kGreen));
+    std::vector<std::optional<Control>> surfaces;
+    int closingCall = 0;  // The call at which the first surface is closed and freed.
+    bool feeding = false;
+    int calls = 0;
+    int frames = 0;
+};
+
+// They share the bounds of one surface, however many take part, whichever call of the first sets them off, and
+// whichever of them is closed meanwhile: a few thousand tiles are painted, and loops play. The bounds start afresh
+// with each call from outside.
+TEST_F(RobustnessTest, SurfacesThatSpoilAndRunEachOtherDoNotHangTheHost) {
+    // A call from outside brings buffers up to date three times at most (Scroll). Each time, the call and the frame
+    // of each of the eight loops repaint the 16 tiles of a one-pixel surface eight times.
+    constexpr int kMostCalls = 3 * (1 + 8) * 8 * 16;
+    using Touch = FeedingSurfaces::Touch;
+    using Way = std::function<void(const Control&)>;
+    const Way update = [](const Control& first) { first.Call("Update"); };
+    const auto play = [&](int count, const std::vector<Touch>& touches, const Way& prepare, const Way& setOff,
+                          int closingCall = 0) {
+        FeedingSurfaces feeding(window, count, touches);
+        feeding.closingCall = closingCall;
+        feeding.SetOff(prepare, setOff);
+        EXPECT_LE(feeding.calls, kMostCalls);
+        EXPECT_GT(feeding.frames, 0);
+        return feeding.calls;
+    };
+    const int alone = play(1, {{0, true, true}}, {}, update);
+
+    const std::vector<Touch> touchingAll = {{0, true, true}, {1, true, true}, {2, true, true}};
+    struct Case {
+        const char* name;
+        int count;
+        std::vector<Touch> touches;
+        int closingCall = 0;
+    };
+    const Case cases[] = {
+        {"each touching both", 2, {{0, true, true}, {1, true, true}}},
+        {"each spoiling itself and running the other", 2, {{0, true, false}, {1, false, true}}},
+        {"three in a ring, each touching all", 3, touchingAll},
+        {"the first closed early", 3, touchingAll, 40},
+        {"the first closed deep inside", 3, touchingAll, 1'000},
+    };
+    for (const auto& [name, count, touches, closingCall] : cases) {
+        SCOPED_TRACE(name);
+        play(count, touches, {}, update, closingCall);
+    }
+
+    const std::tuple<const char*, Way, Way> ways[] = {
+        {"redraw", {}, [](const Control& first) { first.Redraw(); }},
+        {"Scroll", {}, [](const Control& first) { first.Call("Scroll", 0, 200); }},
+        {"Backdrop", update, [](const Control& first) { first.Set("Backdrop", Square(2, kRed)); }},
+        {"Depth", update, [](const Control& first) { first.Set("Depth", 16); }},
+        {"Run", {}, [](const Control& first) { first.Call("Run"); }},
+    };
+    for (const auto& [name, prepare, setOff] : ways) {
+        SCOPED_TRACE(name);
+        play(3, touchingAll, prepare, setOff);
+    }
+
+    EXPECT_EQ(play(1, {{0, true, true}}, {}, update), alone);
 }
 
 TEST_F(RobustnessTest, ATileSurvivesAnotherSurfacePaintingMeanwhile) {
