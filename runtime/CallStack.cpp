@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <utility>
 
 namespace {
 
@@ -21,8 +20,8 @@ constexpr uint32_t kSmallestSegment = 32 << 10;
 // Keeps small the share of a segment that is wasted when a frame does not fit into its end.
 constexpr uint32_t kFramesPerSegment = 8;
 
-// Work is counted as the interpreter counts it, about an instruction a unit. Pieces are kept for some hundredths of a
-// second of work after the highest was last entered. Then one of each kind goes back for about as much work as
+// Work is counted as the interpreter counts it, about an instruction a unit. A piece is kept for some hundredths of a
+// second of work after the calls last used the one below it. Then one of each kind goes back for about as much work as
 // making it again would take, so that even a stack that goes deep just after that spends little on its pieces.
 constexpr int64_t kIdleWork = 1 << 23;
 constexpr int64_t kWorkPerPieceGivenBack = 1 << 15;
@@ -40,7 +39,7 @@ CallStack::CallStack(Memory& runMemory, const DecodedProgram& program) : memory(
     const Routine& main = program.routines.front();
     const uint32_t size = main.frameSize + segmentSize;
     const Address frame = memory.Allocate(size);
-    segments.push_back(frame);
+    segments.push_back({frame, 0});
     segmentsInUse = 1;
     segmentEnd = frame + size;
     Enter(frame, main);
@@ -67,17 +66,16 @@ void CallStack::EnterNextChunk() {
     if (chunksInUse == chunks.size()) {
         Grow(kFramesPerChunk * sizeof(CallFrame), [&] {
             chunks.reserve(chunks.size() + 1);
-            chunks.push_back(std::make_unique_for_overwrite<CallFrame[]>(kFramesPerChunk));
+            chunks.push_back({std::make_unique_for_overwrite<CallFrame[]>(kFramesPerChunk), workDone});
         });
     }
-    chunkBegin = top = chunks[chunksInUse++].get();
+    chunkBegin = top = chunks[chunksInUse++].records.get();
     chunkEnd = chunkBegin + kFramesPerChunk;
-    highestWasEntered = highestWasEntered || chunksInUse == chunks.size();
 }
 
 void CallStack::ReturnToPreviousChunk() {
-    --chunksInUse;
-    chunkBegin = chunks[chunksInUse - 1].get();
+    chunks[--chunksInUse].lastLeft = workDone;
+    chunkBegin = chunks[chunksInUse - 1].records.get();
     chunkEnd = top = chunkBegin + kFramesPerChunk;
 }
 
@@ -85,39 +83,38 @@ Address CallStack::MoveToNextSegment(Address arguments, const Routine& callee) {
     if (segmentsInUse == segments.size()) {
         Grow(segmentSize, [&] {
             segments.reserve(segments.size() + 1);
-            segments.push_back(memory.Allocate(segmentSize));
+            segments.push_back({memory.Allocate(segmentSize), workDone});
         });
     }
-    const Address segment = segments[segmentsInUse++];
-    highestWasEntered = highestWasEntered || segmentsInUse == segments.size();
+    const Address segment = segments[segmentsInUse++].start;
     segmentEnd = segment + segmentSize;
     memory.Copy(arguments, segment, callee.parameterCount * kSlotSize);
     return segment;
 }
 
 void CallStack::ReturnToPreviousSegment(Address end) {
-    --segmentsInUse;
+    segments[--segmentsInUse].lastLeft = workDone;
     segmentEnd = end;
 }
 
-void CallStack::Tidy(int64_t work) {
-    if (std::exchange(highestWasEntered, false)) {
-        idleWork = 0;
-        return;
-    }
-    idleWork = std::min(idleWork + work, kIdleWork + kWorkPerPieceGivenBack);
-    if (idleWork < kIdleWork + kWorkPerPieceGivenBack) return;
-    idleWork = kIdleWork;
-    GiveBackHighestPieces();
+// The highest can go when neither it nor the one below it is in use, and the calls have not used the one below it for
+// long. Using the highest needs the one below it too, so the calls have not used the highest for as long. Each piece
+// that goes makes the next one down the highest, until one below is in use or has been used of late.
+template <typename Piece>
+bool CallStack::HighestIsIdle(const std::vector<Piece>& pieces, size_t inUse) const {
+    return pieces.size() > inUse + 1 && workDone - pieces[pieces.size() - 2].lastLeft >= kIdleWork;
 }
 
-void CallStack::GiveBackHighestPieces() {
-    if (chunks.size() > chunksInUse + 1) {
+void CallStack::Tidy(int64_t work) {
+    workDone += work;
+    if (workDone < nextGiveBack) return;
+    nextGiveBack = workDone + kWorkPerPieceGivenBack;
+    if (HighestIsIdle(chunks, chunksInUse)) {
         chunks.pop_back();
         totalSize -= kFramesPerChunk * sizeof(CallFrame);
     }
-    if (segments.size() > segmentsInUse + 1) {
-        memory.Free(segments.back(), segmentSize);
+    if (HighestIsIdle(segments, segmentsInUse)) {
+        memory.Free(segments.back().start, segmentSize);
         segments.pop_back();
         totalSize -= segmentSize;
         memory.Trim();

@@ -17,8 +17,9 @@ struct CallFrame {
 // segments that never move, so that the address stays good. The host's stack is not used.
 //
 // The records and the segments come in pieces of a fixed size, so that no call, however deep, copies or frees more than
-// one piece. A stack that has gone deep once is likely to go deep again, so a return keeps the pieces that it leaves,
-// and the run gives them back only once the highest has gone unused for a while, one at a time.
+// one piece. A stack that has gone deep once is likely to go deep again, so a return keeps the pieces that it leaves.
+// The run gives back, one at a time, those that its calls have not reached for a while, keeping one above the highest
+// that they did reach. Each kind goes by its own use: calls with large frames may need many segments and few records.
 class CallStack {
 public:
     // Enters the main program.
@@ -49,8 +50,8 @@ public:
         return caller;
     }
 
-    // Between two stretches of the run, with the work done in the last one: gives back a piece of each kind when the
-    // highest has not been needed for long enough, always keeping one above those in use.
+    // Between two stretches of the run, with the work done in the last one: now and then gives back the highest piece
+    // of each kind, when the calls have long used neither it nor the one below it.
     void Tidy(int64_t work);
 
     // For a run that has ended, whose stack nothing will use again: whether its records are too many to free at once,
@@ -65,11 +66,23 @@ private:
         std::memset(memory.Block(MemoryBlock::Frame) + routine.parameterCount * kSlotSize, 0, routine.variablesSize);
     }
 
+    // What the stack knows of a piece besides where it lies. The time is the work done when the calls last returned
+    // below the piece; that of a piece in use means nothing.
+    struct Chunk {
+        std::unique_ptr<CallFrame[]> records;
+        int64_t lastLeft;
+    };
+    struct Segment {
+        Address start;
+        int64_t lastLeft;
+    };
+
     void EnterNextChunk();
     void ReturnToPreviousChunk();
     Address MoveToNextSegment(Address arguments, const Routine& callee);
     void ReturnToPreviousSegment(Address end);
-    void GiveBackHighestPieces();
+    template <typename Piece>
+    bool HighestIsIdle(const std::vector<Piece>& pieces, size_t inUse) const;
     template <typename Allocation>
     void Grow(uint64_t bytes, Allocation allocate);
     size_t Depth() const;
@@ -81,18 +94,17 @@ private:
     CallFrame* chunkBegin = nullptr;
     CallFrame* chunkEnd = nullptr;
     size_t chunksInUse = 0;
-    std::vector<std::unique_ptr<CallFrame[]>> chunks;
+    std::vector<Chunk> chunks;
 
     // The first segment holds the main program's frame too. The current one is the last in use.
     Address segmentEnd = 0;
     uint32_t segmentSize = 0;
     size_t segmentsInUse = 0;
-    std::vector<Address> segments;
+    std::vector<Segment> segments;
 
     uint64_t totalSize = 0;
 
-    // Whether the highest piece of either kind has been entered since the last tidying, and for how much work it has
-    // not been.
-    bool highestWasEntered = false;
-    int64_t idleWork = 0;
+    // The work done in the run so far, as Tidy is told of it, and when it may next give pieces back.
+    int64_t workDone = 0;
+    int64_t nextGiveBack = 0;
 };
