@@ -57,7 +57,7 @@ void CallStack::Grow(uint64_t bytes, Allocation allocate) {
     try {
         allocate();
     } catch (const std::bad_alloc&) {
-        RaiseRuntimeError(RuntimeErrorCode::CallStackOverflow);
+        throw RuntimeFault{RuntimeErrorCode::CallStackOverflow, true};
     }
     totalSize += bytes;
 }

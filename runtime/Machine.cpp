@@ -37,9 +37,9 @@ Machine::Outcome Machine::Execute(int64_t fuel) {
     Leave:
         return {resumeAt ? Outcome::OutOfFuel : Outcome::Stopped};
     } catch (const RuntimeFault& fault) {
-        return {Outcome::Failed, fault.code, LineOf(pc)};
+        return {Outcome::Failed, fault.code, LineOf(pc), fault.memoryRanOut};
     } catch (const std::bad_alloc&) {
-        return {Outcome::Failed, RuntimeErrorCode::AllocationFailed, LineOf(pc)};
+        return {Outcome::Failed, RuntimeErrorCode::AllocationFailed, LineOf(pc), true};
     }
 }
 

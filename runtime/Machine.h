@@ -11,6 +11,7 @@ public:
         enum { OutOfFuel, Stopped, Failed } state;
         RuntimeErrorCode error = {};
         int32_t line = 0;
+        bool memoryRanOut = false;
     };
 
     // Borrows both. Throws std::bad_alloc.
@@ -22,8 +23,8 @@ public:
     // Between stretches of the run, with the work of the last: gives back what the call stack has long not needed.
     void TidyCalls(int64_t work) { calls.Tidy(work); }
 
-    // Once the program has stopped: whether it holds too much memory to free at once, and giving back a piece of it.
-    // False when none could be given back.
+    // Once the program has stopped, at its end or at an error: whether it holds too much memory to free at once, and
+    // giving back a piece of it. False when none could be given back.
     bool HoldsMuchMemory() const { return calls.HoldsManyRecords() || run.memory.IsLarge(); }
     bool GiveBackSomeMemory();
 

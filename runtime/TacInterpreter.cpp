@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "platform/WindowsApi.h"
 #include "runtime/Machine.h"
@@ -23,7 +24,7 @@ TacInterpreter::~TacInterpreter() = default;
 void TacInterpreter::ExecuteToEnd() {
     if (!machine) StartRun();
     while (running) ExecuteFor(kMostFuel);
-    Unwind();
+    Finish();
 }
 
 void TacInterpreter::ExecuteSlice(uint32_t microseconds) {
@@ -40,14 +41,15 @@ void TacInterpreter::ExecuteSlice(uint32_t microseconds) {
     if (running) return;
     if (!hasEnded) return Unwind();
 
-    // Freeing a large memory takes as long as a slice, so a run that has come to its end gives it back a piece at a
-    // time while the slice lasts, and counts as going on until the rest can be freed at once. That is done at once.
+    // Freeing a large memory takes as long as a slice, so a run that has come to its end, or to an error, gives it back
+    // a piece at a time while the slice lasts, and counts as going on until the rest can be freed at once. That is done
+    // at once, and the error reported after it.
     while (machine->HoldsMuchMemory()) {
         if (!hasTimeLeft()) return;
         if (!machine->GiveBackSomeMemory()) break;
         ticks = GetTickCount() - start;
     }
-    Unwind();
+    Finish();
 }
 
 void TacInterpreter::StartRun() {
@@ -56,12 +58,15 @@ void TacInterpreter::StartRun() {
     try {
         machine = std::make_unique<Machine>(*program, context);
     } catch (const std::bad_alloc&) {
-        EndWithRuntimeError(RuntimeErrorCode::AllocationFailed, 0);
+        running = false;
+        error = {RuntimeErrorCode::AllocationFailed, 0};
+        Finish();
     }
 }
 
 void TacInterpreter::ExecuteFor(int64_t fuel) {
     const Machine::Outcome outcome = machine->Execute(fuel);
+    if (!running) return;  // Aborted by a callback.
     switch (outcome.state) {
         case Machine::Outcome::OutOfFuel:
             // A stretch that a built-in cut short counts in full, which only gives the stack back a little sooner.
@@ -71,18 +76,26 @@ void TacInterpreter::ExecuteFor(int64_t fuel) {
             running = false;
             hasEnded = true;
             return;
-        case Machine::Outcome::Failed: return EndWithRuntimeError(outcome.error, outcome.line);
+        case Machine::Outcome::Failed:
+            running = false;
+            hasEnded = true;
+            error = {outcome.error, outcome.line};
+            // The report may need memory, so a run that has run out of it frees all of its own first.
+            if (outcome.memoryRanOut) Finish();
+            return;
     }
 }
 
-// The run's memory is freed first, as the report may need some of it.
-void TacInterpreter::EndWithRuntimeError(RuntimeErrorCode code, int32_t line) {
+// The run's memory goes before the report, which may need some of it.
+void TacInterpreter::Finish() {
+    const std::optional<Error> report = std::exchange(error, std::nullopt);
     Unwind();
-    context.ReportRuntimeError(code, line);
+    if (report) context.ReportRuntimeError(report->code, report->line);
 }
 
 void TacInterpreter::Unwind() {
     running = false;
     hasEnded = false;
+    error.reset();
     machine.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/EngineInterface.h"
 #include "engine/core/SmartRef.h"
@@ -20,23 +21,32 @@ public:
     // The clock moves in whole milliseconds, so any time from 1 to 1000 lasts until it next moves.
     void ExecuteSlice(uint32_t microseconds);
 
-    // A paused run counts as running, and so does one that has come to its end in a slice while it still gives back
-    // its memory.
+    // A paused run counts as running, and so does one that has come to its end or to an error in a slice while it
+    // still gives back its memory.
     bool IsRunning() const { return running || machine; }
 
-    // For the context's callbacks: the run ends when the callback returns.
+    // For the context's callbacks: the run ends when the callback returns, and nothing more of it is reported.
     void Abort() { running = false; }
 
 private:
+    struct Error {
+        RuntimeErrorCode code;
+        int32_t line;
+    };
+
     void StartRun();
     void ExecuteFor(int64_t fuel);
-    // Ends the run, then reports the error to the context. Unlike RaiseRuntimeError, it returns.
-    void EndWithRuntimeError(RuntimeErrorCode code, int32_t line);
+    // Frees everything that the run has made, then reports the error that ended it, if one did. Unlike
+    // RaiseRuntimeError, it returns.
+    void Finish();
     void Unwind();
 
     SmartRef<DecodedProgram> program;
     EngineInterface& context;
     std::unique_ptr<Machine> machine;
     bool running = false;
-    bool hasEnded = false;  // The program came to its end, but its machine is still there.
+
+    // The program came to its end or to an error, but its machine is still there. The error waits until it has gone.
+    bool hasEnded = false;
+    std::optional<Error> error;
 };

@@ -4,6 +4,7 @@
 #include "compiler/Compiler.h"
 #include "engine/MxScript.h"
 #include "host/Callback.h"
+#include "platform/windows/Simulation.h"
 #include "runtime/TacInterpreter.h"
 #include "runtime/builtins/InterpretIntrinsics.h"
 #include "tests/support/FailingAllocator.h"
@@ -193,6 +194,52 @@ TEST_F(StringMemoryTest, AStringThatCannotBeMadeIsAnErrorAndNeverEmpty) {
          }) {
         EXPECT_EQ(ErrorOf(making), RuntimeErrorCode::AllocationFailed) << making;
     }
+}
+
+// A run that an error ends in a slice frees all that it made before the report. It gives back a megabyte in each slice,
+// as a run that comes to its end does, unless it has run out of memory: then it frees everything at once, for the
+// report may need some.
+class SlicedFailureTest : public testing::Test, private EngineInterface {
+protected:
+    // The slices after the one that printed, up to the one that reported the error, of a run that holds 8 MB.
+    int SlicesUpToTheReport(const std::string& failing) {
+        const std::string script = "Dim a(2000000) As Integer, i As Integer\nPrint \"a\"\n" + failing + "\n";
+        const CompiledProgram compiled = CompileScript(script.c_str());
+        EXPECT_TRUE(compiled.errors.IsEmpty());
+        TacInterpreter interpreter(MakeRef<DecodedProgram>(Decode(compiled, GetBuiltinLibrary())), *this);
+        sliced = &interpreter;
+        simulation.clock = 0;
+        simulation.clockStep = 1;  // Each slice runs one stretch of the program, or gives back one piece.
+        allocationFails = [](size_t size) { return size > kMostMemory; };
+        for (slices = 0; interpreter.IsRunning() || slices == 0; ++slices) interpreter.ExecuteSlice(1);
+        allocationFails = nullptr;
+        return reportedIn - printedIn;
+    }
+
+    RuntimeErrorCode error = {};
+
+private:
+    static constexpr size_t kMostMemory = 64 << 20;
+
+    void Print(std::string_view) override { printedIn = slices; }
+    void ReportRuntimeError(RuntimeErrorCode code, int32_t) override {
+        EXPECT_FALSE(sliced->IsRunning()) << "the run should have freed its memory";
+        error = code;
+        reportedIn = slices;
+    }
+
+    Simulation simulation;
+    const TacInterpreter* sliced = nullptr;
+    int slices = 0;
+    int printedIn = -1;
+    int reportedIn = -1;
+};
+
+TEST_F(SlicedFailureTest, AnErrorIsReportedOnceTheMemoryIsFreed) {
+    EXPECT_GE(SlicesUpToTheReport("i = 1 \\ i"), 8);
+    EXPECT_EQ(error, RuntimeErrorCode::DivisionByZero);
+    EXPECT_LE(SlicesUpToTheReport("Redim a(20000000)"), 2);
+    EXPECT_EQ(error, RuntimeErrorCode::AllocationFailed);
 }
 
 }  // namespace

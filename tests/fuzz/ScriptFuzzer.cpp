@@ -38,11 +38,13 @@ std::optional<std::string> RunBriefly(const DecodedProgram& program) {
     Recorder recorder;
     Machine machine(program, recorder);
     for (int slice = 0; slice < kSlices; ++slice) {
-        const auto [state, error, line] = machine.Execute(kFuelPerSlice);
-        if (state == Machine::Outcome::OutOfFuel) continue;
+        const Machine::Outcome outcome = machine.Execute(kFuelPerSlice);
+        if (outcome.state == Machine::Outcome::OutOfFuel) continue;
+        const RuntimeErrorCode error = outcome.error;
         Require(error != RuntimeErrorCode::InvalidAddress, "a wild address or string handle");
         if (error == RuntimeErrorCode::AllocationFailed || error == RuntimeErrorCode::CallStackOverflow) break;
-        return recorder.log + "error " + std::to_string(static_cast<int>(error)) + " at " + std::to_string(line);
+        return recorder.log + "error " + std::to_string(static_cast<int>(error)) + " at " +
+               std::to_string(outcome.line);
     }
     return std::nullopt;
 }

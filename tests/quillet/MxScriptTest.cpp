@@ -334,7 +334,8 @@ TEST_F(MxScriptTest, SlowBuiltInsDoNotAddUpInOneSlice) {
 }
 
 // With the clock moving a millisecond at each reading, each slice runs one stretch of instructions. A run that holds
-// little memory reports its end in the slice of its last statement, even when that slice's time is over.
+// little memory reports its end in the slice in which it ends, even when that slice's time is over. A Print ends the
+// stretch that it is in, so the rest of the program after it runs in the next slice.
 TEST_F(MxScriptTest, ARunThatEndsWithLittleMemoryEndsInItsLastSlice) {
     const struct {
         const char* source;
@@ -363,6 +364,48 @@ TEST_F(MxScriptTest, ARunThatEndsWithMuchMemoryGivesItBackOverSlices) {
     script.Run();
     EXPECT_EQ(script.GetState(), kFinished);
     EXPECT_EQ(script.printed, (Lines{"done", "done"}));
+}
+
+// An error that ends a run holding much memory is reported once that is given back, as the end of the run would be.
+// The run counts as going on meanwhile, whatever else the application does, unless it discards the run and its error.
+TEST_F(MxScriptTest, ARunThatFailsWithMuchMemoryGivesItBackBeforeTheEvent) {
+    const Lines kError = {"runtime error: OutOfBoundsException at line 4"};
+    const struct {
+        const char* meanwhile;
+        std::function<void(Script&)> action;
+        Lines errors;
+        State end;  // Once the slices that follow have finished what is left.
+    } cases[] = {
+        {"nothing", [](Script&) {}, kError, kFailed},
+        {"Reset", [](Script& script) { script.object.Call("Reset"); }, kError, kFailed},
+        {"Run", [](Script& script) { script.Run(); }, kError, kFailed},
+        {"another instance's run",
+         [](Script&) {
+             Script other("Print Str(1 \\ 0)");
+             EXPECT_EQ(other.RunInSlices(), 1);
+             EXPECT_EQ(other.errors, Lines{"runtime error: RuntimeException at line 0"});
+         },
+         kError, kFailed},
+        {"Source", [](Script& script) { script.object.Set("Source", "Print \"b\""); }, {}, kFinished},
+        {"the instance's end", [](Script& script) { script.object = {}; }, {}, kIdle},
+    };
+    for (const auto& [meanwhile, action, errors, end] : cases) {
+        SCOPED_TRACE(meanwhile);
+        Script script("Dim a(4000000) As Integer, i As Integer\nPrint \"a\"\ni = -1\na(i) = 1");
+        while (script.printed.empty()) script.PartialRun(1);
+        for (int slice = 0; slice < 3; ++slice) script.PartialRun(1);
+        ASSERT_EQ(script.GetState(), kRunning) << "the last instructions, then a slice for each megabyte of the array";
+        ASSERT_EQ(script.errors, Lines{});
+
+        action(script);
+        if (!script.object) {
+            EXPECT_EQ(script.errors, errors);
+            continue;
+        }
+        if (script.GetState() != kFailed) script.RunInSlices();
+        EXPECT_EQ(script.errors, errors);
+        EXPECT_EQ(script.GetState(), end);
+    }
 }
 
 TEST_F(MxScriptTest, ScriptsReadTheClock) {

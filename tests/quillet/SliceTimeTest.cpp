@@ -1,5 +1,5 @@
 // A PartialRun of 1,000 microseconds must give the host back its thread soon after the clock has moved, however deep
-// the script is in its calls or in the releases of a long chain, and whether it is going on or ending.
+// the script is in its calls or in the releases of a long chain, and whether it is going on, ending or failing.
 
 #include <algorithm>
 #include <chrono>
@@ -51,7 +51,7 @@ class SliceTimeTest : public HostTest {
 protected:
     SliceTimeTest() { host.Load("Quillet"); }
 
-    static SlicedRun RunInSlices(const std::string& source) {
+    static SlicedRun RunInSlices(const std::string& source, State end = kFinished) {
         SlicedRun run;
         Script script(source);
         script.object.On("Print", [&](const std::string& text) {
@@ -64,7 +64,7 @@ protected:
             run.processorTimes.push_back(ProcessorTime() - processorStart);
             run.wallTimes.push_back(WallTime() - wallStart);
         } while (script.GetState() == kRunning);
-        EXPECT_EQ(script.GetState(), kFinished);
+        EXPECT_EQ(script.GetState(), end);
         run.errors = std::move(script.errors);
         return run;
     }
@@ -99,6 +99,28 @@ TEST_F(SliceTimeTest, DeepRecursion) {
     EXPECT_EQ(run.printed.front(), "4096");
     EXPECT_EQ(run.printed.back(), "399999");
     EXPECT_GT(run.SlicesThatPrinted(0, run.printed.size()), 1) << "the calls ran in one slice";
+    ExpectShortSlices(run);
+}
+
+// An error ends a run with all that its calls made, however deep they are. The error is reported once the last of it
+// has gone, and the slices that give it back are short.
+std::string CallsThatFail(const std::string& atTheBottom, const std::string& afterThem) {
+    return "Dim a(2) As Integer, i As Integer\n"
+           "Function Depth(n As Integer) As Integer\nIf n = 400000 Then\n" +
+           atTheBottom + "\nEnd If\nReturn Depth(n + 1) + 1\nEnd Function\ni = Depth(1)\nPrint Str(i)\n" + afterThem;
+}
+
+TEST_F(SliceTimeTest, AnErrorDeepInTheCalls) {
+    const SlicedRun run = RunInSlices(CallsThatFail("Return a(n)", ""), kFailed);
+    EXPECT_EQ(run.printed, Lines{});
+    EXPECT_EQ(run.errors, Lines{"runtime error: OutOfBoundsException at line 3"});
+    ExpectShortSlices(run);
+}
+
+TEST_F(SliceTimeTest, AnErrorAfterDeepCalls) {
+    const SlicedRun run = RunInSlices(CallsThatFail("Return 0", "i = 5\na(i) = 1"), kFailed);
+    EXPECT_EQ(run.printed, Lines{"399999"});
+    EXPECT_EQ(run.errors, Lines{"runtime error: OutOfBoundsException at line 11"});
     ExpectShortSlices(run);
 }
 
