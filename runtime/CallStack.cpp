@@ -29,6 +29,15 @@ constexpr int64_t kWorkPerPieceGivenBack = 1 << 15;
 // About a megabyte, which the C library frees well within a slice.
 constexpr size_t kChunksFreedAtOnce = (1 << 20) / (kFramesPerChunk * sizeof(CallFrame));
 
+// A list of pieces that moved as it grew would come to lie above the pieces made after it, and then the C library could
+// give none of those below it back to the system until the list went too, at the end of the run, all in one long slice.
+// So the second piece of a kind makes room in its list for as many as the stack can hold.
+template <typename Piece>
+void MakeRoomForOneMore(std::vector<Piece>& pieces, uint64_t pieceSize) {
+    if (pieces.size() < pieces.capacity()) return;
+    pieces.reserve(pieces.empty() ? 1 : std::max<size_t>(kLargestSize / pieceSize + 1, pieces.size() + 1));
+}
+
 }  // namespace
 
 CallStack::CallStack(Memory& runMemory, const DecodedProgram& program) : memory(runMemory) {
@@ -65,7 +74,7 @@ void CallStack::Grow(uint64_t bytes, Allocation allocate) {
 void CallStack::EnterNextChunk() {
     if (chunksInUse == chunks.size()) {
         Grow(kFramesPerChunk * sizeof(CallFrame), [&] {
-            chunks.reserve(chunks.size() + 1);
+            MakeRoomForOneMore(chunks, kFramesPerChunk * sizeof(CallFrame));
             chunks.push_back({std::make_unique_for_overwrite<CallFrame[]>(kFramesPerChunk), workDone});
         });
     }
@@ -82,7 +91,7 @@ void CallStack::ReturnToPreviousChunk() {
 Address CallStack::MoveToNextSegment(Address arguments, const Routine& callee) {
     if (segmentsInUse == segments.size()) {
         Grow(segmentSize, [&] {
-            segments.reserve(segments.size() + 1);
+            MakeRoomForOneMore(segments, segmentSize);
             segments.push_back({memory.Allocate(segmentSize), workDone});
         });
     }

@@ -124,6 +124,13 @@ TEST_F(SliceTimeTest, AnErrorAfterDeepCalls) {
     ExpectShortSlices(run);
 }
 
+// The stack grows to its limit, of 96 MB.
+TEST_F(SliceTimeTest, AnEndlessRecursion) {
+    const SlicedRun run = RunInSlices("Sub S(n As Integer)\nS n + 1\nEnd Sub\nS 1", kFailed);
+    EXPECT_EQ(run.errors, Lines{"runtime error: stackOverflowException at line 2"});
+    ExpectShortSlices(run);
+}
+
 TEST_F(SliceTimeTest, ALongChainOfDestructors) {
     const SlicedRun run = RunInSlices(
         "Class Node\nlink As Node\nnumber As Integer\n"
