@@ -2,45 +2,49 @@
 
 #include "sprites/FlickardServices.h"
 #include "sprites/FrameLoop.h"
+#include "sprites/SurfaceActivity.h"
 #include "sprites/SurfaceBuffers.h"
-#include "sprites/SurfaceWatch.h"
 #include "sprites/TilePainter.h"
 
 namespace {
 
 // A handler that undoes the buffers for every tile it paints must not hang the host. One call repaints this often at
-// most, before and after the loops it plays alike, and the rest waits for the next frame. The calls that its PaintTile
-// handlers make on other surfaces count among them; the frames of a loop count their own.
+// most, before and after the loops it plays alike, and the rest waits for the next frame.
 constexpr int kMostRepaints = 8;
 
 // Once a loop that PaintTile asked for is stopped, its last frame may paint tiles, and PaintTile may ask for another
-// loop, which plays inside the first. Until the outermost call returns this many play, however they nest and on
-// whichever surfaces; a Run from PaintTile after that is ignored, so that a handler which asks at every tile cannot
-// keep the host.
+// loop, which plays inside the first. This many play while the first one does, itself included, however they nest; a
+// Run from PaintTile after that is ignored, so that a handler which asks at every tile cannot keep the host.
 constexpr int kMostWantedLoops = 8;
 
-// Both bounds are kept for all surfaces together: a handler may work on other surfaces, whose handlers may work on it
-// in turn, and bounds kept per surface would start afresh at each of them and multiply. Everything runs on the host's
-// one thread, so plain counts do, and guards on the stack keep them right however a handler leaves a surface.
-int* sharedRepaints = nullptr;  // Those of the outermost call in the current loop; nil while there is none.
-int callsUnderway = 0;
-int wantedLoopsPlayed = 0;  // Since the outermost call began.
+// Those bounds are each surface's own, and a surface's handlers may call other surfaces, which count afresh. When the
+// handlers of those work on the first in turn, while it still paints or loops, the work goes round the surfaces, and
+// the bounds of each would multiply. So from then until the outermost frame or call returns, the same bounds hold for
+// all surfaces together as well: a call repaints eight times with the calls that its handlers make, and eight loops
+// play. Everything runs on the host's one thread, so plain values do, and guards on the stack save and restore them.
+struct FeedingBounds {
+    int32_t spans = 0;          // Frames and upkeep calls under way, on every surface.
+    bool hasGoneRound = false;  // Since the outermost of them began.
+    int32_t loopsPlayed = 0;    // Loops that PaintTile asked for, since the work went round.
+    bool callIsOpen = false;    // An upkeep call is under way, and no loop that PaintTile asked for inside it.
+    int32_t callRepaints = 0;   // Those of that call and of the calls inside it, since the work went round.
+};
+FeedingBounds feeding;
 
-// Program code runs inside a call that brings buffers up to date only as a PaintTile handler, or further down from one.
-bool IsInsidePaintTile() {
-    return sharedRepaints != nullptr;
+void NoteWork(const SurfaceState& surface) {
+    if (SurfaceActivity::IsFedFromElsewhere(surface)) feeding.hasGoneRound = true;
 }
 
 class UpkeepCall {
 public:
-    UpkeepCall()
-        : repaints(sharedRepaints ? *sharedRepaints : ownRepaints), outer(std::exchange(sharedRepaints, &repaints)) {
-        ++callsUnderway;
+    UpkeepCall() : opensCall(!feeding.callIsOpen) {
+        if (!opensCall) return;
+        feeding.callIsOpen = true;
+        feeding.callRepaints = 0;
     }
 
     ~UpkeepCall() {
-        sharedRepaints = outer;
-        if (--callsUnderway == 0) wantedLoopsPlayed = 0;
+        if (opensCall) feeding.callIsOpen = false;
     }
 
     UpkeepCall(const UpkeepCall&) = delete;
@@ -48,48 +52,59 @@ public:
 
     // Counts one.
     bool MayRepaint() {
-        if (repaints == kMostRepaints) return false;
+        if (repaints >= kMostRepaints) return false;
+        if (feeding.hasGoneRound && feeding.callRepaints >= kMostRepaints) return false;
         ++repaints;
+        if (feeding.hasGoneRound) ++feeding.callRepaints;
         return true;
     }
 
 private:
-    int ownRepaints = 0;
-    int& repaints;
-    int* const outer;
+    const bool opensCall;
+    int repaints = 0;
 };
 
-// For as long as it lasts, a new loop plays, whose frames repaint on their own account.
-class NewLoop {
+// For as long as it lasts, a loop that PaintTile asked for plays, whose frames repaint on their own account.
+class WantedLoop {
 public:
-    NewLoop() : outer(std::exchange(sharedRepaints, nullptr)) {}
-    ~NewLoop() { sharedRepaints = outer; }
-    NewLoop(const NewLoop&) = delete;
-    NewLoop& operator=(const NewLoop&) = delete;
+    WantedLoop() : outerIsOpen(std::exchange(feeding.callIsOpen, false)), outerRepaints(feeding.callRepaints) {
+        if (feeding.hasGoneRound) ++feeding.loopsPlayed;
+    }
+
+    ~WantedLoop() {
+        feeding.callIsOpen = outerIsOpen;
+        feeding.callRepaints = outerRepaints;
+    }
+
+    WantedLoop(const WantedLoop&) = delete;
+    WantedLoop& operator=(const WantedLoop&) = delete;
+
+    static bool MayPlay(const SurfaceState& surface) {
+        if (surface.wantedLoopsPlayed >= kMostWantedLoops) return false;
+        return !feeding.hasGoneRound || feeding.loopsPlayed < kMostWantedLoops;
+    }
 
 private:
-    int* const outer;
+    const bool outerIsOpen;
+    const int32_t outerRepaints;
 };
-
-// Plays a loop that PaintTile asked for, if there is room for it.
-bool PlayWantedLoop(SurfaceState& surface) {
-    if (wantedLoopsPlayed == kMostWantedLoops) return false;
-    ++wantedLoopsPlayed;
-    const NewLoop loop;
-    RunFrames(surface);
-    return true;
-}
 
 Area SizeOf(const HostRect& bounds) {
     return Area::At({}, bounds.Width(), bounds.Height());
 }
 
 // Made at once for the given bounds. The tile buffer keeps its place in the world while the view stays where it was.
-void MakeNewBuffers(SurfaceState& surface, const HostRect& bounds) {
+// Without PaintTile the tiles show the backdrop alone, and the buffers are made again at the next chance.
+void MakeNewBuffers(SurfaceState& surface, const HostRect& bounds, bool raisePaintTile = true) {
     const auto buffers = std::make_shared<SurfaceBuffers>(surface, SizeOf(bounds));
     if (surface.buffers && surface.buffers->view == buffers->view) buffers->tileCorner = surface.buffers->tileCorner;
     surface.buffers = buffers;
-    RepaintTileBuffer(surface);
+    if (raisePaintTile) {
+        RepaintTileBuffer(surface);
+    } else {
+        PaintBackdrop(surface);
+        buffers->isOutdated = true;
+    }
     buffers->RestoreBackground(buffers->size);
 }
 
@@ -100,13 +115,18 @@ void FollowScrollPosition(SurfaceState& surface) {
     MoveTilesWithView(surface);
 }
 
+// Once the call may repaint no more, what is left waits for the next frame; but the surface always has buffers of its
+// size to draw in.
 void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch, UpkeepCall& call) {
     while (watch.IsOpen()) {
         const HostRect bounds = BoundsOf(surface.control);
-        const bool needsNewBuffers =
-            !surface.buffers || surface.buffers->isOutdated || surface.buffers->size != SizeOf(bounds);
+        const bool hasBuffersOfItsSize = surface.buffers && surface.buffers->size == SizeOf(bounds);
+        const bool needsNewBuffers = !hasBuffersOfItsSize || surface.buffers->isOutdated;
         if (!needsNewBuffers && surface.buffers->view == surface.ScrollPosition()) return;
-        if (!call.MayRepaint()) return;
+        if (!call.MayRepaint()) {
+            if (!hasBuffersOfItsSize) MakeNewBuffers(surface, bounds, false);
+            return;
+        }
         if (needsNewBuffers) {
             MakeNewBuffers(surface, bounds);
         } else {
@@ -119,29 +139,44 @@ void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch, Upkeep
 // done to the surface is then caught up with.
 bool RunWantedLoop(SurfaceState& surface) {
     if (!std::exchange(surface.runIsWanted, false) || surface.running) return false;
-    return PlayWantedLoop(surface);
+    if (!WantedLoop::MayPlay(surface)) return false;
+    const bool isFirst = surface.wantedLoopsPlayed++ == 0;
+    const SurfaceWatch watch(surface);
+    {
+        const WantedLoop loop;
+        RunFrames(surface);
+    }
+    if (isFirst && watch.IsOpen()) surface.wantedLoopsPlayed = 0;
+    return true;
 }
 
 }  // namespace
 
+SurfaceWork::SurfaceWork(const SurfaceState& surface) {
+    ++feeding.spans;
+    NoteWork(surface);
+}
+
+SurfaceWork::~SurfaceWork() {
+    if (--feeding.spans <= 0) feeding = {};
+}
+
 bool BringBuffersUpToDate(SurfaceState& surface) {
+    const SurfaceWork span(surface);
     if (surface.paintingTiles) return false;
     UpkeepCall call;
     const SurfaceWatch watch(surface);
     do {
         CatchUpWithSurface(surface, watch, call);
     } while (watch.IsOpen() && RunWantedLoop(surface));
-    return watch.IsOpen();
+    return watch.IsOpen() && surface.buffers;
 }
 
 void RunSurface(SurfaceState& surface) {
     if (surface.paintingTiles && !surface.running) {
+        NoteWork(surface);
         surface.runIsWanted = true;
-    } else if (!BringBuffersUpToDate(surface) || surface.running) {
-        return;
-    } else if (IsInsidePaintTile()) {
-        (void)PlayWantedLoop(surface);
-    } else {
+    } else if (BringBuffersUpToDate(surface) && !surface.running) {
         RunFrames(surface);
     }
 }

@@ -3,14 +3,25 @@
 
 #include "sprites/SurfaceState.h"
 
+// Spans a frame, or a call that brings the buffers up to date. Work on a surface that paints its tiles or loops, asked
+// for by another surface's code, goes round the surfaces; until the outermost span returns, the bounds on the work that
+// handlers feed to a surface then hold for all surfaces together as well.
+class SurfaceWork {
+public:
+    explicit SurfaceWork(const SurfaceState& surface);
+    ~SurfaceWork();
+    SurfaceWork(const SurfaceWork&) = delete;
+    SurfaceWork& operator=(const SurfaceWork&) = delete;
+};
+
 // Makes, remakes or shifts the buffers as far as needed, raising PaintTile, and then plays the loop that a PaintTile
 // handler may have asked for. True when they are ready to be drawn in; false when the surface has been closed, or
 // when this is a call from inside PaintTile, which is then caught up with once the handler has returned.
 [[nodiscard]] bool BringBuffersUpToDate(SurfaceState& surface);
 
 // Run: plays frames until the surface is stopped or closed. Called while the surface is looping, it only brings the
-// buffers up to date; called from inside PaintTile, it plays within the bound on such loops, and on the surface's own
-// PaintTile only once the tiles are painted.
+// buffers up to date; called from the surface's own PaintTile, it plays within the bound on such loops, once the tiles
+// are painted.
 void RunSurface(SurfaceState& surface);
 
 // For a new backdrop or depth: the buffers are made anew, at run time at once and at design time when next needed.

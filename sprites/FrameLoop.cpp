@@ -1,8 +1,9 @@
 #include "sprites/FrameLoop.h"
 
+#include "sprites/BufferUpkeep.h"
 #include "sprites/Renderer.h"
 #include "sprites/SpriteSurface.h"
-#include "sprites/SurfaceWatch.h"
+#include "sprites/SurfaceActivity.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ bool IsMouseButtonDown() {
 }  // namespace
 
 void PlayFrame(SurfaceState& surface) {
-    const SurfaceWatch watch(surface);
+    const SurfaceWork span(surface);
+    const SurfaceActivity watch(surface, SurfaceActivity::Kind::Frame);
     if (watch.IsOpen()) StepFrame(surface);
     if (watch.IsOpen() && surface.collisionManager) {
         surface.collisionManager->RaiseCollisions(FindHandler<CollisionHandler>(surface.control, collisionEvent));
@@ -39,7 +41,7 @@ void PlayFrame(SurfaceState& surface) {
 }
 
 void RunFrames(SurfaceState& surface) {
-    const SurfaceWatch watch(surface, &SurfaceState::running);
+    const SurfaceActivity watch(surface, SurfaceActivity::Kind::Loop);
     const uint32_t period = FramePeriod(surface.frameSpeed);
     std::optional<uint32_t> frameStart;
     while (watch.IsOpen() && surface.running) {

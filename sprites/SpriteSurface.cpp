@@ -39,6 +39,7 @@ void CloseSurface(HostObject control) {
     SurfaceState& surface = SurfaceOf(control);
     SurfaceWatch::AnnounceClosing(surface);
     surface.runIsWanted = false;
+    surface.wantedLoopsPlayed = 0;
     surface.buffers.reset();
     surface.collisionManager.reset();
     while (!surface.sprites.IsEmpty()) CloseSprite(surface.sprites.Last()->hostObject);

@@ -31,6 +31,8 @@ struct SurfaceState {
     bool paintingTiles = false;
     bool runIsWanted = false;  // Run was called from inside PaintTile while no loop was running.
     bool closed = false;
+    int8_t wantedLoopsPlayed = 0;   // Loops played for runIsWanted while the first of them plays, itself included.
+    int32_t innermostActivity = 0;  // Which of the SurfaceActivity stretches under way is its innermost; 0 for none.
 
     Point ScrollPosition() const { return {scrollX, scrollY}; }
     int32_t DrawingDepth() const { return depth == 0 ? 32 : depth; }

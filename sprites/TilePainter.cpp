@@ -4,8 +4,8 @@
 
 #include "sprites/Blitter.h"
 #include "sprites/SpriteSurface.h"
+#include "sprites/SurfaceActivity.h"
 #include "sprites/SurfaceBuffers.h"
-#include "sprites/SurfaceWatch.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ int64_t ShiftFor(int64_t origin) {
 class TilePainter {
 public:
     explicit TilePainter(SurfaceState& painted)
-        : surface(painted), watch(painted, &SurfaceState::paintingTiles), buffers(painted.buffers) {}
+        : surface(painted), watch(painted, SurfaceActivity::Kind::Painting), buffers(painted.buffers) {}
 
-    void RepaintTileBuffer() { PaintTiles(buffers->tiles.Extent()); }
+    void RepaintTileBuffer(bool raisePaintTile) { PaintTiles(buffers->tiles.Extent(), raisePaintTile); }
 
     void FollowView() {
         const Point shift{ShiftFor(buffers->TileOrigin().x), ShiftFor(buffers->TileOrigin().y)};
@@ -30,7 +30,7 @@ public:
         const int32_t height = buffers->tiles.Height();
         if (std::abs(shift.x) >= width || std::abs(shift.y) >= height) {
             buffers->tileCorner = buffers->tileCorner + shift;
-            return RepaintTileBuffer();
+            return RepaintTileBuffer(true);
         }
         for (int64_t x = 0; x > shift.x; x -= kTileSize) Shift({-kTileSize, 0}, Area::At({}, 0, height));
         for (int64_t x = 0; x < shift.x; x += kTileSize) Shift({kTileSize, 0}, Area::At({width - 1, 0}, 0, height));
@@ -46,7 +46,7 @@ private:
     }
 
     // The tiles that hold a point of `span` in the tile buffer, its right and bottom edges included.
-    void PaintTiles(const Area& span) {
+    void PaintTiles(const Area& span, bool raisePaintTile = true) {
         if (!watch.IsOpen()) return;
         const auto tileStart = [](int64_t position) { return position / kTileSize * kTileSize; };
         const Area area{tileStart(span.left), tileStart(span.top), tileStart(span.right) + kTileSize,
@@ -55,6 +55,7 @@ private:
         tiles.Clear(area);
         if (buffers->backdrop) Blitter::TileFill(*buffers->backdrop, Point() - buffers->tileCorner, tiles, area);
 
+        if (!raisePaintTile) return;
         const auto handler = FindHandler<PaintTileHandler>(surface.control, paintTileEvent);
         for (int64_t y = area.top; y < area.bottom; y += kTileSize) {
             for (int64_t x = area.left; x < area.right && watch.IsOpen(); x += kTileSize) {
@@ -65,14 +66,18 @@ private:
     }
 
     SurfaceState& surface;
-    const SurfaceWatch watch;
+    const SurfaceActivity watch;
     const std::shared_ptr<SurfaceBuffers> buffers;
 };
 
 }  // namespace
 
 void RepaintTileBuffer(SurfaceState& surface) {
-    TilePainter(surface).RepaintTileBuffer();
+    TilePainter(surface).RepaintTileBuffer(true);
+}
+
+void PaintBackdrop(SurfaceState& surface) {
+    TilePainter(surface).RepaintTileBuffer(false);
 }
 
 void MoveTilesWithView(SurfaceState& surface) {

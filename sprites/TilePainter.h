@@ -5,6 +5,9 @@
 
 void RepaintTileBuffer(SurfaceState& surface);
 
+// The tile buffer without PaintTile: the backdrop alone.
+void PaintBackdrop(SurfaceState& surface);
+
 // Moves the tile buffer with the view: keeps the tiles that are still of use, and paints only the columns and rows
 // that come in.
 void MoveTilesWithView(SurfaceState& surface);

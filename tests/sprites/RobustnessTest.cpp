@@ -131,6 +131,7 @@ public:
             surfaces[i]->On("PaintTile", [=, this](Object, int32_t, int32_t) {
                 if (!feeding || ++calls > kMostHeededCalls) return;
                 if (calls == closingCall) surfaces[0].reset();
+                if (onCall) onCall(calls);
                 for (const Touch& touch : touches) {
                     const std::optional<Control>& other = surfaces[(i + touch.offset) % count];
                     if (other && touch.spoils) other->Set("Backdrop", picture);
@@ -155,18 +156,20 @@ public:
     const Object picture = NewPicture(Image(2, 2, kGreen));
     std::vector<std::optional<Control>> surfaces;
     int closingCall = 0;  // The call at which the first surface is closed and freed.
+    std::function<void(int call)> onCall;
     bool feeding = false;
     int calls = 0;
     int frames = 0;
 };
 
-// They share the bounds of one surface, however many take part, whichever call of the first sets them off, and
-// whichever of them is closed meanwhile: a few thousand tiles are painted, and loops play. The bounds start afresh
-// with each call from outside.
+// Once their work goes round, they share the bounds of one surface, however many take part, whichever call of the
+// first sets them off, and whichever of them is closed meanwhile: a few thousand tiles are painted, and loops play.
+// The bounds start afresh with each call from outside.
 TEST_F(RobustnessTest, SurfacesThatSpoilAndRunEachOtherDoNotHangTheHost) {
-    // A call from outside brings buffers up to date three times at most (Scroll). Each time, the call and the frame
-    // of each of the eight loops repaint the 16 tiles of a one-pixel surface eight times.
-    constexpr int kMostCalls = 3 * (1 + 8) * 8 * 16;
+    // Each of three surfaces repaints once before the work goes round. From then on the call, and the frame of each of
+    // the eight loops that PaintTile asks for, repaint the 16 tiles of a one-pixel surface eight times for all of them
+    // together. A call from outside brings buffers up to date three times at most (Scroll).
+    constexpr int kMostCalls = 3 * (3 + 8 + 8 * 8) * 16;
     using Touch = FeedingSurfaces::Touch;
     using Way = std::function<void(const Control&)>;
     const Way update = [](const Control& first) { first.Call("Update"); };
@@ -213,6 +216,99 @@ TEST_F(RobustnessTest, SurfacesThatSpoilAndRunEachOtherDoNotHangTheHost) {
     }
 
     EXPECT_EQ(play(1, {{0, true, true}}, {}, update), alone);
+}
+
+// Spent bounds leave tiles for later, but a surface that is drawn while they are has buffers of its size, even one that
+// was never drawn before.
+TEST_F(RobustnessTest, ASurfaceDrawnOnceTheBoundsAreSpentHasBuffersOfItsSize) {
+    const std::function<void(const Control&)> draws[] = {
+        [](const Control& fresh) { fresh.Call("Update"); },
+        [](const Control& fresh) { fresh.Redraw(); },
+        [](const Control& fresh) { fresh.Call("Scroll", 3, 0); },
+        [](const Control& fresh) { fresh.Call("Run"); },
+    };
+    for (const int drawnAt : {2, 300, 1'000}) {
+        for (const auto& draw : draws) {
+            FeedingSurfaces feeding(window, 2, {{0, true, true}, {1, true, true}});
+            const Control fresh(window, "SpriteSurface", {100, 200, 70, 40});
+            fresh.Set("Backdrop", Square(3, kBlue));
+            fresh.On("NextFrame", [&] { fresh.Call("Stop"); });
+            fresh.Open();
+            feeding.onCall = [&](int call) {
+                if (call != drawnAt) return;
+                fresh.Set("SurfaceWidth", 90);
+                draw(fresh);
+            };
+            feeding.SetOff({}, [](const Control& first) { first.Call("Update"); });
+            EXPECT_TRUE(fresh.Pixels() == Image(90, 40, kBlue)) << drawnAt << ", way " << &draw - draws;
+        }
+    }
+}
+
+// Work that a handler asks of another surface, one call after another, is done as if asked for from outside: neither
+// the handler's surface nor a loop of it bounds it. The other surface's own handlers feed it a loop each time it
+// paints.
+TEST_F(RobustnessTest, AHandlerWorksOnAnotherSurfaceAsACallFromOutsideWould) {
+    const auto playOther = [](const Control& other, int& frames) {
+        other.Set("Backdrop", Square(3, kBlue));
+        other.Call("Update");
+        const Object sprite = other.Call<Object>("NewSprite", Square(4, kRed), 0, 0);
+        const auto asked = std::make_shared<bool>(false);
+        other.On("PaintTile", [&, asked](Object, int32_t, int32_t) {
+            if (!std::exchange(*asked, true)) other.Call("Run");
+        });
+        other.On("NextFrame", [&, asked, sprite] {
+            *asked = false;
+            sprite.Set("X", ++frames);
+            other.Call("Scroll", 1, 0);
+            other.Call("Stop");
+        });
+        return sprite;
+    };
+    using Act = std::function<void(const Control&)>;
+    const std::pair<const char*, Act> acts[] = {
+        {"Scroll", [](const Control& other) { other.Call("Scroll", 1, 0); }},
+        {"Update", [](const Control& other) { other.Call("Update"); }},
+        {"Run", [](const Control& other) { other.Call("Run"); }},
+        {"Backdrop", [](const Control& other) { other.Set("Backdrop", Square(3, kGreen)); }},
+    };
+    for (const bool fromLoop : {false, true}) {
+        for (const auto& [name, act] : acts) {
+            SCOPED_TRACE(std::string(name) + (fromLoop ? ", from the frames of a loop" : ", from each tile"));
+            const Control other(window, "SpriteSurface", {0, 150, 130, 70});
+            other.Open();
+            int frames = 0;
+            const Object sprite = playOther(other, frames);
+            int acted = 0;
+            const Control first(window, "SpriteSurface", kBounds);
+            first.Open();
+            first.Call("Update");
+            if (fromLoop) {
+                bool asked = false;
+                React(first, window, "PaintTile", [&] {
+                    if (!std::exchange(asked, true)) first.Call("Run");
+                });
+                React(first, window, "NextFrame", [&] {
+                    act(other), ++acted;
+                    if (acted == 20) first.Call("Stop");
+                });
+                first.Set("Backdrop", Square(3, kGreen));
+            } else {
+                React(first, window, "PaintTile", [&] { act(other), ++acted; });
+                first.Set("Backdrop", Square(3, kGreen));
+            }
+
+            const Control fromOutside(window, "SpriteSurface", {150, 150, 130, 70});
+            fromOutside.Open();
+            int framesFromOutside = 0;
+            const Object twin = playOther(fromOutside, framesFromOutside);
+            for (int i = 0; i < acted; ++i) act(fromOutside);
+            EXPECT_GT(acted, 8);
+            EXPECT_EQ(frames, framesFromOutside);
+            EXPECT_EQ(other.Get<int32_t>("ScrollX"), fromOutside.Get<int32_t>("ScrollX"));
+            EXPECT_TRUE(other.Pixels() == fromOutside.Pixels());
+        }
+    }
 }
 
 TEST_F(RobustnessTest, ATileSurvivesAnotherSurfacePaintingMeanwhile) {

@@ -1,0 +1,28 @@
+#include "sprites/SurfaceActivity.h"
+
+namespace {
+
+bool SurfaceState::*FlagOf(SurfaceActivity::Kind kind) {
+    switch (kind) {
+        case SurfaceActivity::Kind::Painting: return &SurfaceState::paintingTiles;
+        case SurfaceActivity::Kind::Loop: return &SurfaceState::running;
+        case SurfaceActivity::Kind::Frame: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SurfaceActivity::SurfaceActivity(SurfaceState& active, Kind kind)
+    : surface(active),
+      watch(active, FlagOf(kind)),
+      outerStretches(stretches),
+      outerOfSurface(active.innermostActivity) {
+    stretches = outerStretches + 1;
+    if (watch.IsOpen()) surface.innermostActivity = stretches;
+}
+
+SurfaceActivity::~SurfaceActivity() {
+    stretches = outerStretches;
+    if (watch.IsOpen()) surface.innermostActivity = outerOfSurface;
+}
