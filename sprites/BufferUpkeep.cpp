@@ -17,76 +17,19 @@ constexpr int kMostRepaints = 8;
 // Run from PaintTile after that is ignored, so that a handler which asks at every tile cannot keep the host.
 constexpr int kMostWantedLoops = 8;
 
-// Those bounds are each surface's own, and a surface's handlers may call other surfaces, which count afresh. When the
-// handlers of those work on the first in turn, while it still paints or loops, the work goes round the surfaces, and
-// the bounds of each would multiply. So from then until the outermost frame or call returns, the same bounds hold for
-// all surfaces together as well: a call repaints eight times with the calls that its handlers make, and eight loops
-// play. Everything runs on the host's one thread, so plain values do, and guards on the stack save and restore them.
-struct FeedingBounds {
-    int32_t spans = 0;          // Frames and upkeep calls under way, on every surface.
-    bool hasGoneRound = false;  // Since the outermost of them began.
-    int32_t loopsPlayed = 0;    // Loops that PaintTile asked for, since the work went round.
-    bool callIsOpen = false;    // An upkeep call is under way, and no loop that PaintTile asked for inside it.
-    int32_t callRepaints = 0;   // Those of that call and of the calls inside it, since the work went round.
-};
-FeedingBounds feeding;
-
-void NoteWork(const SurfaceState& surface) {
-    if (SurfaceActivity::IsFedFromElsewhere(surface)) feeding.hasGoneRound = true;
-}
-
+// A call on another surface counts afresh, as one from outside does. Work that goes round the surfaces has a bound of
+// its own, counted for all of them together (SurfaceWork).
 class UpkeepCall {
 public:
-    UpkeepCall() : opensCall(!feeding.callIsOpen) {
-        if (!opensCall) return;
-        feeding.callIsOpen = true;
-        feeding.callRepaints = 0;
-    }
-
-    ~UpkeepCall() {
-        if (opensCall) feeding.callIsOpen = false;
-    }
-
-    UpkeepCall(const UpkeepCall&) = delete;
-    UpkeepCall& operator=(const UpkeepCall&) = delete;
-
     // Counts one.
     bool MayRepaint() {
-        if (repaints >= kMostRepaints) return false;
-        if (feeding.hasGoneRound && feeding.callRepaints >= kMostRepaints) return false;
+        if (repaints >= kMostRepaints || SurfaceWork::IsSpent()) return false;
         ++repaints;
-        if (feeding.hasGoneRound) ++feeding.callRepaints;
         return true;
     }
 
 private:
-    const bool opensCall;
     int repaints = 0;
-};
-
-// For as long as it lasts, a loop that PaintTile asked for plays, whose frames repaint on their own account.
-class WantedLoop {
-public:
-    WantedLoop() : outerIsOpen(std::exchange(feeding.callIsOpen, false)), outerRepaints(feeding.callRepaints) {
-        if (feeding.hasGoneRound) ++feeding.loopsPlayed;
-    }
-
-    ~WantedLoop() {
-        feeding.callIsOpen = outerIsOpen;
-        feeding.callRepaints = outerRepaints;
-    }
-
-    WantedLoop(const WantedLoop&) = delete;
-    WantedLoop& operator=(const WantedLoop&) = delete;
-
-    static bool MayPlay(const SurfaceState& surface) {
-        if (surface.wantedLoopsPlayed >= kMostWantedLoops) return false;
-        return !feeding.hasGoneRound || feeding.loopsPlayed < kMostWantedLoops;
-    }
-
-private:
-    const bool outerIsOpen;
-    const int32_t outerRepaints;
 };
 
 Area SizeOf(const HostRect& bounds) {
@@ -139,27 +82,15 @@ void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch, Upkeep
 // done to the surface is then caught up with.
 bool RunWantedLoop(SurfaceState& surface) {
     if (!std::exchange(surface.runIsWanted, false) || surface.running) return false;
-    if (!WantedLoop::MayPlay(surface)) return false;
+    if (surface.wantedLoopsPlayed >= kMostWantedLoops || SurfaceWork::IsSpent()) return false;
     const bool isFirst = surface.wantedLoopsPlayed++ == 0;
     const SurfaceWatch watch(surface);
-    {
-        const WantedLoop loop;
-        RunFrames(surface);
-    }
+    RunFrames(surface);
     if (isFirst && watch.IsOpen()) surface.wantedLoopsPlayed = 0;
     return true;
 }
 
 }  // namespace
-
-SurfaceWork::SurfaceWork(const SurfaceState& surface) {
-    ++feeding.spans;
-    NoteWork(surface);
-}
-
-SurfaceWork::~SurfaceWork() {
-    if (--feeding.spans <= 0) feeding = {};
-}
 
 bool BringBuffersUpToDate(SurfaceState& surface) {
     const SurfaceWork span(surface);
@@ -174,7 +105,7 @@ bool BringBuffersUpToDate(SurfaceState& surface) {
 
 void RunSurface(SurfaceState& surface) {
     if (surface.paintingTiles && !surface.running) {
-        NoteWork(surface);
+        SurfaceWork::NoteWorkOn(surface);
         surface.runIsWanted = true;
     } else if (BringBuffersUpToDate(surface) && !surface.running) {
         RunFrames(surface);

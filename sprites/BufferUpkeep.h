@@ -3,17 +3,6 @@
 
 #include "sprites/SurfaceState.h"
 
-// Spans a frame, or a call that brings the buffers up to date. Work on a surface that paints its tiles or loops, asked
-// for by another surface's code, goes round the surfaces; until the outermost span returns, the bounds on the work that
-// handlers feed to a surface then hold for all surfaces together as well.
-class SurfaceWork {
-public:
-    explicit SurfaceWork(const SurfaceState& surface);
-    ~SurfaceWork();
-    SurfaceWork(const SurfaceWork&) = delete;
-    SurfaceWork& operator=(const SurfaceWork&) = delete;
-};
-
 // Makes, remakes or shifts the buffers as far as needed, raising PaintTile, and then plays the loop that a PaintTile
 // handler may have asked for. True when they are ready to be drawn in; false when the surface has been closed, or
 // when this is a call from inside PaintTile, which is then caught up with once the handler has returned.

@@ -1,6 +1,5 @@
 #include "sprites/FrameLoop.h"
 
-#include "sprites/BufferUpkeep.h"
 #include "sprites/Renderer.h"
 #include "sprites/SpriteSurface.h"
 #include "sprites/SurfaceActivity.h"

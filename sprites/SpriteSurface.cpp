@@ -7,6 +7,7 @@
 #include "sprites/Renderer.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteList.h"
+#include "sprites/SurfaceActivity.h"
 #include "sprites/SurfaceWatch.h"
 
 namespace {
@@ -31,8 +32,13 @@ void OpenSurface(HostObject control) {
     for (SpriteState* sprite : surface.sprites) surface.collisionManager->AddSprite(*sprite);
 }
 
+// Each of the calls below that may bring the buffers up to date more than once counts as one for the bound on work
+// that goes round the surfaces.
 void RedrawSurface(HostObject control) {
-    if (MOXIinRuntime()) PresentWholeSurface(SurfaceOf(control));
+    if (!MOXIinRuntime()) return;
+    SurfaceState& surface = SurfaceOf(control);
+    const SurfaceWork span(surface);
+    PresentWholeSurface(surface);
 }
 
 void CloseSurface(HostObject control) {
@@ -97,6 +103,7 @@ void SurfaceStop(HostObject control) {
 // From inside PaintTile the frame's events are raised, and its drawing is left to whoever is painting.
 void SurfaceUpdate(HostObject control) {
     SurfaceState& surface = SurfaceOf(control);
+    const SurfaceWork span(surface);
     if (surface.paintingTiles || BringBuffersUpToDate(surface)) PlayFrame(surface);
 }
 
@@ -104,6 +111,7 @@ void SurfaceUpdate(HostObject control) {
 void SurfaceScroll(HostObject control, int32_t dx, int32_t dy) {
     if (dx == 0 && dy == 0) return;
     SurfaceState& surface = SurfaceOf(control);
+    const SurfaceWork span(surface);
     if (ScrollSurface(surface, {dx, dy}) && !surface.running) RenderSurface(surface);
 }
 

@@ -1,5 +1,5 @@
 // Which surface's code runs innermost, so that work fed round the surfaces can be told from work that a surface's
-// handlers do on their own surface.
+// handlers do on their own surface, and how much of it there has been.
 #pragma once
 
 #include "sprites/SurfaceWatch.h"
@@ -20,7 +20,7 @@ public:
     bool IsOpen() const { return watch.IsOpen(); }
 
     // A surface is under way while it paints its tiles or loops. Work on it then comes from elsewhere when the code
-    // that asks for it runs in a stretch of another surface, itself called from the first one's.
+    // that asks for it runs in a stretch of another surface, itself reached from the first one's.
     static bool IsFedFromElsewhere(const SurfaceState& surface) {
         return (surface.paintingTiles || surface.running) && surface.innermostActivity != stretches;
     }
@@ -33,4 +33,45 @@ private:
 
     // Those under way, on every surface. Each surface keeps the count at which its innermost one began.
     static inline int32_t stretches = 0;
+};
+
+// Spans a call from outside, a frame, or a call that brings a surface's buffers up to date. When it is work on a
+// surface that comes from elsewhere, the work has gone round the surfaces, and from then until the outermost span
+// returns its PaintTile calls are counted for all surfaces together. Each surface bounds what its own handlers feed it;
+// work that goes round could multiply those bounds without end, so once it has raised this many PaintTile calls, the
+// surfaces paint no more tiles and play no more loops that PaintTile asked for until then.
+class SurfaceWork {
+public:
+    static constexpr int32_t kMostTilesFedRound = 4096;
+
+    explicit SurfaceWork(const SurfaceState& surface) : outerSpans(spans) {
+        spans = outerSpans + 1;
+        NoteWorkOn(surface);
+    }
+
+    ~SurfaceWork() {
+        spans = outerSpans;
+        if (spans == 0) hasGoneRound = false, tilesFedRound = 0;
+    }
+
+    SurfaceWork(const SurfaceWork&) = delete;
+    SurfaceWork& operator=(const SurfaceWork&) = delete;
+
+    // Within a span.
+    static void NoteWorkOn(const SurfaceState& surface) {
+        if (SurfaceActivity::IsFedFromElsewhere(surface)) hasGoneRound = true;
+    }
+
+    static void CountPaintTile() {
+        if (hasGoneRound && tilesFedRound < kMostTilesFedRound) ++tilesFedRound;
+    }
+
+    static bool IsSpent() { return tilesFedRound >= kMostTilesFedRound; }
+
+private:
+    const int32_t outerSpans;
+
+    static inline int32_t spans = 0;
+    static inline bool hasGoneRound = false;
+    static inline int32_t tilesFedRound = 0;  // Since the work went round.
 };

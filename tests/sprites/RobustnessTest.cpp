@@ -162,23 +162,22 @@ public:
     int frames = 0;
 };
 
-// Once their work goes round, they share the bounds of one surface, however many take part, whichever call of the
-// first sets them off, and whichever of them is closed meanwhile: a few thousand tiles are painted, and loops play.
-// The bounds start afresh with each call from outside.
+// From when the work goes round, 4,096 PaintTile calls, and at most one repaint of each surface in progress then.
+constexpr int kMostCalls = 4'096 + 3 * 16;
+
+// Once their work goes round, they paint a few thousand tiles more, however many take part, whichever call of the
+// first sets them off, and whichever of them is closed meanwhile, and loops play. The bound starts afresh with each
+// call from outside, and with each frame of a loop that one plays.
 TEST_F(RobustnessTest, SurfacesThatSpoilAndRunEachOtherDoNotHangTheHost) {
-    // Each of three surfaces repaints once before the work goes round. From then on the call, and the frame of each of
-    // the eight loops that PaintTile asks for, repaint the 16 tiles of a one-pixel surface eight times for all of them
-    // together. A call from outside brings buffers up to date three times at most (Scroll).
-    constexpr int kMostCalls = 3 * (3 + 8 + 8 * 8) * 16;
     using Touch = FeedingSurfaces::Touch;
     using Way = std::function<void(const Control&)>;
     const Way update = [](const Control& first) { first.Call("Update"); };
     const auto play = [&](int count, const std::vector<Touch>& touches, const Way& prepare, const Way& setOff,
-                          int closingCall = 0) {
+                          int closingCall = 0, int calls = kMostCalls) {
         FeedingSurfaces feeding(window, count, touches);
         feeding.closingCall = closingCall;
         feeding.SetOff(prepare, setOff);
-        EXPECT_LE(feeding.calls, kMostCalls);
+        EXPECT_LE(feeding.calls, calls);
         EXPECT_GT(feeding.frames, 0);
         return feeding.calls;
     };
@@ -203,16 +202,16 @@ TEST_F(RobustnessTest, SurfacesThatSpoilAndRunEachOtherDoNotHangTheHost) {
         play(count, touches, {}, update, closingCall);
     }
 
-    const std::tuple<const char*, Way, Way> ways[] = {
-        {"redraw", {}, [](const Control& first) { first.Redraw(); }},
-        {"Scroll", {}, [](const Control& first) { first.Call("Scroll", 0, 200); }},
-        {"Backdrop", update, [](const Control& first) { first.Set("Backdrop", Square(2, kRed)); }},
-        {"Depth", update, [](const Control& first) { first.Set("Depth", 16); }},
-        {"Run", {}, [](const Control& first) { first.Call("Run"); }},
+    const std::tuple<const char*, Way, Way, int> ways[] = {
+        {"redraw", {}, [](const Control& first) { first.Redraw(); }, kMostCalls},
+        {"Scroll", {}, [](const Control& first) { first.Call("Scroll", 0, 200); }, kMostCalls},
+        {"Backdrop", update, [](const Control& first) { first.Set("Backdrop", Square(2, kRed)); }, kMostCalls},
+        {"Depth", update, [](const Control& first) { first.Set("Depth", 16); }, kMostCalls},
+        {"Run", {}, [](const Control& first) { first.Call("Run"); }, 2 * kMostCalls},  // It plays a frame too.
     };
-    for (const auto& [name, prepare, setOff] : ways) {
+    for (const auto& [name, prepare, setOff, calls] : ways) {
         SCOPED_TRACE(name);
-        play(3, touchingAll, prepare, setOff);
+        play(3, touchingAll, prepare, setOff, 0, calls);
     }
 
     EXPECT_EQ(play(1, {{0, true, true}}, {}, update), alone);
@@ -309,6 +308,30 @@ TEST_F(RobustnessTest, AHandlerWorksOnAnotherSurfaceAsACallFromOutsideWould) {
             EXPECT_TRUE(other.Pixels() == fromOutside.Pixels());
         }
     }
+}
+
+// Work that goes round the surfaces once, and soon ends, is not cut short: a loop that a handler plays repaints at
+// every frame as before, and the surface that its frame touched catches up.
+TEST_F(RobustnessTest, WorkThatGoesRoundOnceIsNotCutShort) {
+    const Control other(window, "SpriteSurface", {7, 150, 130, 70});  // 30 tiles, its edges included.
+    other.Open(), surface.Open();
+    other.Call("Update"), surface.Call("Update");
+    int tiles = 0;
+    int otherTiles = 0;
+    int frames = 0;
+    React(surface, window, "PaintTile", [&] {
+        if (++tiles == 1) other.Call("Run");
+    });
+    React(other, window, "PaintTile", [&] { ++otherTiles; });
+    React(other, window, "NextFrame", [&] {
+        other.Set("Backdrop", Square(3, ++frames % 2 ? kRed : kBlue));
+        if (frames == 3) surface.Set("Backdrop", Square(3, kRed));
+        if (frames == 20) other.Call("Stop");
+    });
+    surface.Set("Backdrop", Square(3, kGreen));
+    EXPECT_EQ(otherTiles, 20 * 30);
+    surface.Redraw();
+    EXPECT_EQ(surface.Pixels().At(0, 0), kRed);
 }
 
 TEST_F(RobustnessTest, ATileSurvivesAnotherSurfacePaintingMeanwhile) {
