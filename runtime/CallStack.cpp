@@ -15,19 +15,31 @@ constexpr uint64_t kLargestSize = 768 << 20;
 
 // Small enough to allocate and to give back well within a slice, and large enough to be rare.
 constexpr size_t kFramesPerChunk = 4096;
+constexpr uint64_t kChunkSize = kFramesPerChunk * sizeof(CallFrame);
 constexpr uint32_t kSmallestSegment = 32 << 10;
 
 // Keeps small the share of a segment that is wasted when a frame does not fit into its end.
 constexpr uint32_t kFramesPerSegment = 8;
 
-// Work is counted as the interpreter counts it, about an instruction a unit. A piece is kept for some hundredths of a
-// second of work after the calls last used the one below it. Then one of each kind goes back for about as much work as
-// making it again would take, so that even a stack that goes deep just after that spends little on its pieces.
+// Work is counted as the interpreter counts it, about an instruction a unit, some 600 to a microsecond. A piece is kept
+// for some hundredths of a second of work after the calls last used the one below it. Then the pieces of a kind go back
+// one at a time, at first two units of work for each of their bytes apart, about four times what making them again
+// costs: nearly all of that is the system's first touch of each page. So a stack of 80 MB is given back in some tenths
+// of a second, and a run that goes deep once more just then spends less than a tenth more than if it had kept them.
 constexpr int64_t kIdleWork = 1 << 23;
-constexpr int64_t kWorkPerPieceGivenBack = 1 << 15;
+constexpr int64_t kFirstWorkPerByte = 2;
+
+// A kind whose pieces are made again within about two seconds of work after some went back is in a run that goes deep
+// again and again. Each time, it waits eight times as long before its first piece goes, up to those two seconds, and
+// eight times as long between two, up to some thirty times what making one again takes. A run that goes deep more often
+// than it waits then keeps its pieces, and one that goes deep less often spends a few hundredths more on them.
+constexpr int64_t kSoonWork = 1 << 30;
+constexpr int64_t kSlowing = 8;
+constexpr int64_t kLongestIdleWork = kSoonWork;
+constexpr int64_t kMostWorkPerByte = 16;
 
 // About a megabyte, which the C library frees well within a slice.
-constexpr size_t kChunksFreedAtOnce = (1 << 20) / (kFramesPerChunk * sizeof(CallFrame));
+constexpr size_t kChunksFreedAtOnce = (1 << 20) / kChunkSize;
 
 // A list of pieces that moved as it grew would come to lie above the pieces made after it, and then the C library could
 // give none of those below it back to the system until the list went too, at the end of the run, all in one long slice.
@@ -45,6 +57,8 @@ CallStack::CallStack(Memory& runMemory, const DecodedProgram& program) : memory(
     for (size_t i = 1; i < program.routines.size(); ++i) {
         segmentSize = std::max(segmentSize, program.routines[i].frameSize * kFramesPerSegment);
     }
+    chunkPace = {kIdleWork, static_cast<int64_t>(kChunkSize) * kFirstWorkPerByte};
+    segmentPace = {kIdleWork, int64_t{segmentSize} * kFirstWorkPerByte};
     const Routine& main = program.routines.front();
     const uint32_t size = main.frameSize + segmentSize;
     const Address frame = memory.Allocate(size);
@@ -59,7 +73,7 @@ size_t CallStack::Depth() const {
 }
 
 template <typename Allocation>
-void CallStack::Grow(uint64_t bytes, Allocation allocate) {
+void CallStack::Grow(uint64_t bytes, Pace& pace, Allocation allocate) {
     const bool isDeep = Depth() >= kPromisedDepth;
     if (totalSize + bytes > (isDeep ? kOrdinarySize : kLargestSize))
         RaiseRuntimeError(RuntimeErrorCode::CallStackOverflow);
@@ -69,12 +83,17 @@ void CallStack::Grow(uint64_t bytes, Allocation allocate) {
         throw RuntimeFault{RuntimeErrorCode::CallStackOverflow, true};
     }
     totalSize += bytes;
+    if (pace.hasGivenBack && workDone - pace.lastGaveBack < kSoonWork) {
+        pace.idleWork = std::min(pace.idleWork * kSlowing, kLongestIdleWork);
+        pace.workPerPiece = std::min(pace.workPerPiece * kSlowing, static_cast<int64_t>(bytes) * kMostWorkPerByte);
+        pace.hasGivenBack = false;
+    }
 }
 
 void CallStack::EnterNextChunk() {
     if (chunksInUse == chunks.size()) {
-        Grow(kFramesPerChunk * sizeof(CallFrame), [&] {
-            MakeRoomForOneMore(chunks, kFramesPerChunk * sizeof(CallFrame));
+        Grow(kChunkSize, chunkPace, [&] {
+            MakeRoomForOneMore(chunks, kChunkSize);
             chunks.push_back({std::make_unique_for_overwrite<CallFrame[]>(kFramesPerChunk), workDone});
         });
     }
@@ -90,7 +109,7 @@ void CallStack::ReturnToPreviousChunk() {
 
 Address CallStack::MoveToNextSegment(Address arguments, const Routine& callee) {
     if (segmentsInUse == segments.size()) {
-        Grow(segmentSize, [&] {
+        Grow(segmentSize, segmentPace, [&] {
             MakeRoomForOneMore(segments, segmentSize);
             segments.push_back({memory.Allocate(segmentSize), workDone});
         });
@@ -110,23 +129,29 @@ void CallStack::ReturnToPreviousSegment(Address end) {
 // long. Using the highest needs the one below it too, so the calls have not used the highest for as long. Each piece
 // that goes makes the next one down the highest, until one below is in use or has been used of late.
 template <typename Piece>
-bool CallStack::HighestIsIdle(const std::vector<Piece>& pieces, size_t inUse) const {
-    return pieces.size() > inUse + 1 && workDone - pieces[pieces.size() - 2].lastLeft >= kIdleWork;
+bool CallStack::MayGiveBack(const std::vector<Piece>& pieces, size_t inUse, const Pace& pace) const {
+    return workDone >= pace.nextGiveBack && pieces.size() > inUse + 1 &&
+           workDone - pieces[pieces.size() - 2].lastLeft >= pace.idleWork;
+}
+
+void CallStack::GaveBack(Pace& pace, uint64_t pieceSize) {
+    totalSize -= pieceSize;
+    pace.nextGiveBack = workDone + pace.workPerPiece;
+    pace.lastGaveBack = workDone;
+    pace.hasGivenBack = true;
 }
 
 void CallStack::Tidy(int64_t work) {
     workDone += work;
-    if (workDone < nextGiveBack) return;
-    nextGiveBack = workDone + kWorkPerPieceGivenBack;
-    if (HighestIsIdle(chunks, chunksInUse)) {
+    if (MayGiveBack(chunks, chunksInUse, chunkPace)) {
         chunks.pop_back();
-        totalSize -= kFramesPerChunk * sizeof(CallFrame);
+        GaveBack(chunkPace, kChunkSize);
     }
-    if (HighestIsIdle(segments, segmentsInUse)) {
+    if (MayGiveBack(segments, segmentsInUse, segmentPace)) {
         memory.Free(segments.back().start, segmentSize);
         segments.pop_back();
-        totalSize -= segmentSize;
         memory.Trim();
+        GaveBack(segmentPace, segmentSize);
     }
 }
 

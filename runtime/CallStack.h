@@ -20,6 +20,8 @@ struct CallFrame {
 // one piece. A stack that has gone deep once is likely to go deep again, so a return keeps the pieces that it leaves.
 // The run gives back, one at a time, those that its calls have not reached for a while, keeping one above the highest
 // that they did reach. Each kind goes by its own use: calls with large frames may need many segments and few records.
+// A kind whose pieces are made again soon after they went back gives them back more slowly from then on, so that a
+// run that goes deep again and again spends little more on its pieces than one that keeps them all.
 class CallStack {
 public:
     // Enters the main program.
@@ -77,14 +79,26 @@ private:
         int64_t lastLeft;
     };
 
+    // How fast one kind of piece goes back: the work for which the piece below the highest must go unused, the work
+    // between two pieces, and when the next may go. The pace slows when a piece is made soon after one went back, once
+    // for each time that pieces went back in between.
+    struct Pace {
+        int64_t idleWork = 0;
+        int64_t workPerPiece = 0;
+        int64_t nextGiveBack = 0;
+        int64_t lastGaveBack = 0;
+        bool hasGivenBack = false;
+    };
+
     void EnterNextChunk();
     void ReturnToPreviousChunk();
     Address MoveToNextSegment(Address arguments, const Routine& callee);
     void ReturnToPreviousSegment(Address end);
     template <typename Piece>
-    bool HighestIsIdle(const std::vector<Piece>& pieces, size_t inUse) const;
+    bool MayGiveBack(const std::vector<Piece>& pieces, size_t inUse, const Pace& pace) const;
+    void GaveBack(Pace& pace, uint64_t pieceSize);
     template <typename Allocation>
-    void Grow(uint64_t bytes, Allocation allocate);
+    void Grow(uint64_t bytes, Pace& pace, Allocation allocate);
     size_t Depth() const;
 
     Memory& memory;
@@ -95,16 +109,17 @@ private:
     CallFrame* chunkEnd = nullptr;
     size_t chunksInUse = 0;
     std::vector<Chunk> chunks;
+    Pace chunkPace;
 
     // The first segment holds the main program's frame too. The current one is the last in use.
     Address segmentEnd = 0;
     uint32_t segmentSize = 0;
     size_t segmentsInUse = 0;
     std::vector<Segment> segments;
+    Pace segmentPace;
 
     uint64_t totalSize = 0;
 
-    // The work done in the run so far, as Tidy is told of it, and when it may next give pieces back.
+    // The work done in the run so far, as Tidy is told of it.
     int64_t workDone = 0;
-    int64_t nextGiveBack = 0;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "compiler/Compiler.h"
 #include "runtime/TacInterpreter.h"
@@ -27,7 +28,8 @@ class CallStackMemoryTest : public testing::Test, private EngineInterface {
 protected:
     // The sizes of the run's allocations of a call stack's piece or more, in order. They are for records, segments
     // and the run's memory as it grows and shrinks: nothing else in these scripts is as large.
-    std::vector<size_t> LargeAllocations(const std::string& script, const std::string& expected) {
+    std::vector<size_t> LargeAllocations(const std::string& script, const std::string& expected,
+                                         bool withoutLines = true) {
         const CompiledProgram compiled = CompileScript(script.c_str());
         EXPECT_TRUE(compiled.errors.IsEmpty());
         const auto decoded = MakeRef<DecodedProgram>(Decode(compiled, GetBuiltinLibrary()));
@@ -41,7 +43,16 @@ protected:
         TacInterpreter(decoded, *this).ExecuteToEnd();
         allocationFails = nullptr;
         EXPECT_EQ(printed, expected + "\n");
+        if (withoutLines) std::erase(sizes, 0);
         return sizes;
+    }
+
+    // The number of large allocations between one printed line and the next.
+    std::vector<int> LargeAllocationsBetweenLines(const std::string& script, const std::string& expected) {
+        LargeAllocations(script, expected, false);
+        std::vector<int> counts = {0};
+        for (const size_t size : sizes) size ? ++counts.back() : (counts.push_back(0), 0);
+        return counts;
     }
 
     // The sizes to which the run's memory grows and shrinks, the only allocation here of this size or more. A piece of
@@ -57,7 +68,11 @@ private:
     static constexpr size_t kSmallestRunMemory = 128 << 10;
     static constexpr size_t kMostAllocations = 100'000;
 
-    void Print(std::string_view text) override { printed += std::string(text) + "\n"; }
+    // A line also marks its place among the allocations, with a size of 0.
+    void Print(std::string_view text) override {
+        printed += std::string(text) + "\n";
+        if (sizes.size() < kMostAllocations) sizes.push_back(0);
+    }
     void ReportRuntimeError(RuntimeErrorCode code, int32_t line) override {
         ADD_FAILURE() << "error " << static_cast<int>(code) << " at line " << line;
     }
@@ -108,6 +123,31 @@ TEST_F(CallStackMemoryTest, CallsShortOfADeepPhaseKeepWhatTheyReachAndNoMore) {
         EXPECT_LE(*std::min_element(peak, sizes.end()), std::ranges::max(alone) + (1 << 20))
             << "the run's memory should have shrunk from " << *peak;
     }
+}
+
+// Deep calls with large frames and deep calls with small ones, then a loop of shallow calls long enough for the stack to
+// give back what the deep calls made, and a line; all of it again and again.
+std::string DeepAgainAndAgain(int rounds) {
+    std::string big = "Function Big(n As Integer) As Integer\n";
+    for (int i = 0; i < 100; ++i) big.append("Dim v").append(std::to_string(i)).append(" As Double\n");
+    return big + "If n = 0 Then\nReturn 0\nEnd If\nReturn Big(n - 1) + 1\nEnd Function\n" +
+           "Function Small(n As Integer) As Integer\nIf n = 0 Then\nReturn 0\nEnd If\nReturn Small(n - 1) + 1\n"
+           "End Function\nDim r, i, total As Integer\nFor r = 1 To " +
+           std::to_string(rounds) +
+           "\ntotal = Big(5000) + Small(40000)\nFor i = 1 To 2000\ntotal = total + Small(1000)\nNext\n"
+           "Print \"round\"\nNext\n";
+}
+
+// Giving pieces back and making them again costs page faults in proportion to their size. A run whose deep phases come
+// back soon after its pieces went waits longer each time, until it keeps them: records, segments and all.
+TEST_F(CallStackMemoryTest, PiecesMadeAgainSoonAreKeptAtLast) {
+    constexpr int kRounds = 8;
+    std::string lines;
+    for (int i = 0; i < kRounds; ++i) lines += i ? "\nround" : "round";
+    const std::vector<int> counts = LargeAllocationsBetweenLines(DeepAgainAndAgain(kRounds), lines);
+    ASSERT_EQ(counts.size(), kRounds + 1);
+    EXPECT_GT(counts[1], 0) << "the first shallow loop should have given pieces back, to be made again";
+    EXPECT_EQ(std::accumulate(counts.begin() + 2, counts.end(), 0), 0) << testing::PrintToString(counts);
 }
 
 }  // namespace
