@@ -6,6 +6,7 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <malloc.h>  // _heapmin
 #include <windows.h>
 #undef Yield  // A relic of 16-bit Windows that would swallow EngineInterface::Yield.
 #else

@@ -47,6 +47,7 @@ void TacInterpreter::ExecuteSlice(uint32_t microseconds) {
     while (machine->HoldsMuchMemory()) {
         if (!hasTimeLeft()) return;
         if (!machine->GiveBackSomeMemory()) break;
+        gaveBackInPieces = true;
         ticks = GetTickCount() - start;
     }
     Finish();
@@ -93,9 +94,12 @@ void TacInterpreter::Finish() {
     if (report) context.ReportRuntimeError(report->code, report->line);
 }
 
+// Once the last piece of a run's memory has gone, the C library is asked to hand what it holds free back to the system,
+// so that a run given back over slices leaves as much to the host as one freed at once.
 void TacInterpreter::Unwind() {
     running = false;
     hasEnded = false;
     error.reset();
     machine.reset();
+    if (std::exchange(gaveBackInPieces, false)) _heapmin();
 }

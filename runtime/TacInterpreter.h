@@ -49,4 +49,7 @@ private:
     // The program came to its end or to an error, but its machine is still there. The error waits until it has gone.
     bool hasEnded = false;
     std::optional<Error> error;
+
+    // Memory given back a piece at a time leaves the C library's free lists holding more than freeing it at once does.
+    bool gaveBackInPieces = false;
 };

@@ -1,7 +1,12 @@
 #include "platform/windows/Kernel.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/windows/HandleTable.h"
 #include "platform/windows/Simulation.h"
@@ -26,6 +31,14 @@ DWORD GetTickCount() {
 void OutputDebugStringA(const char* text) try {
     if (Simulation::current && text) Simulation::current->debugOutput += text;
 } catch (const std::exception&) {
+}
+
+// The GNU C library gives back the free pages inside its heap too, and not only those at its top.
+int _heapmin() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return 0;
 }
 
 // The handle of a fixed block is its address.

@@ -5,6 +5,10 @@
 WINDOWS_API DWORD GetTickCount();
 WINDOWS_API void OutputDebugStringA(const char* text);
 
+// Of Windows' C library: hands the heap's free memory back to the system, as far as the C library here can. 0 when
+// done.
+WINDOWS_API int _heapmin();
+
 using HGLOBAL = HANDLE;
 
 inline constexpr UINT GMEM_FIXED = 0x00;

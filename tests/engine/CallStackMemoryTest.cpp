@@ -125,8 +125,8 @@ TEST_F(CallStackMemoryTest, CallsShortOfADeepPhaseKeepWhatTheyReachAndNoMore) {
     }
 }
 
-// Deep calls with large frames and deep calls with small ones, then a loop of shallow calls long enough for the stack to
-// give back what the deep calls made, and a line; all of it again and again.
+// Deep calls with large frames and deep calls with small ones, then a loop of shallow calls long enough for the stack
+// to give back what the deep calls made, and a line; all of it again and again.
 std::string DeepAgainAndAgain(int rounds) {
     std::string big = "Function Big(n As Integer) As Integer\n";
     for (int i = 0; i < 100; ++i) big.append("Dim v").append(std::to_string(i)).append(" As Double\n");
