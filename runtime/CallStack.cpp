@@ -10,13 +10,7 @@ namespace {
 constexpr size_t kPromisedDepth = 250'000;
 constexpr uint64_t kOrdinarySize = 96 << 20;
 
-// Endless recursion of an enormous routine must not take the host's memory to reach the promised depth.
-constexpr uint64_t kLargestSize = 768 << 20;
-
-// Small enough to allocate and to give back well within a slice, and large enough to be rare.
-constexpr size_t kFramesPerChunk = 4096;
-constexpr uint64_t kChunkSize = kFramesPerChunk * sizeof(CallFrame);
-constexpr uint32_t kSmallestSegment = 32 << 10;
+constexpr uint64_t kChunkSize = CallStack::kFramesPerChunk * sizeof(CallFrame);
 
 // Keeps small the share of a segment that is wasted when a frame does not fit into its end.
 constexpr uint32_t kFramesPerSegment = 8;
@@ -41,15 +35,6 @@ constexpr int64_t kMostWorkPerByte = 16;
 // About a megabyte, which the C library frees well within a slice.
 constexpr size_t kChunksFreedAtOnce = (1 << 20) / kChunkSize;
 
-// A list of pieces that moved as it grew would come to lie above the pieces made after it, and then the C library could
-// give none of those below it back to the system until the list went too, at the end of the run, all in one long slice.
-// So the second piece of a kind makes room in its list for as many as the stack can hold.
-template <typename Piece>
-void MakeRoomForOneMore(std::vector<Piece>& pieces, uint64_t pieceSize) {
-    if (pieces.size() < pieces.capacity()) return;
-    pieces.reserve(pieces.empty() ? 1 : std::max<size_t>(kLargestSize / pieceSize + 1, pieces.size() + 1));
-}
-
 }  // namespace
 
 CallStack::CallStack(Memory& runMemory, const DecodedProgram& program) : memory(runMemory) {
@@ -62,7 +47,8 @@ CallStack::CallStack(Memory& runMemory, const DecodedProgram& program) : memory(
     const Routine& main = program.routines.front();
     const uint32_t size = main.frameSize + segmentSize;
     const Address frame = memory.Allocate(size);
-    segments.push_back({frame, 0});
+    segments.MakeRoomForOneMore();
+    segments.Add({frame, 0});
     segmentsInUse = 1;
     segmentEnd = frame + size;
     Enter(frame, main);
@@ -91,10 +77,10 @@ void CallStack::Grow(uint64_t bytes, Pace& pace, Allocation allocate) {
 }
 
 void CallStack::EnterNextChunk() {
-    if (chunksInUse == chunks.size()) {
+    if (chunksInUse == chunks.Size()) {
         Grow(kChunkSize, chunkPace, [&] {
-            MakeRoomForOneMore(chunks, kChunkSize);
-            chunks.push_back({std::make_unique_for_overwrite<CallFrame[]>(kFramesPerChunk), workDone});
+            chunks.MakeRoomForOneMore();
+            chunks.Add({std::make_unique_for_overwrite<CallFrame[]>(kFramesPerChunk), workDone});
         });
     }
     chunkBegin = top = chunks[chunksInUse++].records.get();
@@ -108,10 +94,10 @@ void CallStack::ReturnToPreviousChunk() {
 }
 
 Address CallStack::MoveToNextSegment(Address arguments, const Routine& callee) {
-    if (segmentsInUse == segments.size()) {
+    if (segmentsInUse == segments.Size()) {
         Grow(segmentSize, segmentPace, [&] {
-            MakeRoomForOneMore(segments, segmentSize);
-            segments.push_back({memory.Allocate(segmentSize), workDone});
+            segments.MakeRoomForOneMore();
+            segments.Add({memory.Allocate(segmentSize), workDone});
         });
     }
     const Address segment = segments[segmentsInUse++].start;
@@ -128,10 +114,10 @@ void CallStack::ReturnToPreviousSegment(Address end) {
 // The highest can go when neither it nor the one below it is in use, and the calls have not used the one below it for
 // long. Using the highest needs the one below it too, so the calls have not used the highest for as long. Each piece
 // that goes makes the next one down the highest, until one below is in use or has been used of late.
-template <typename Piece>
-bool CallStack::MayGiveBack(const std::vector<Piece>& pieces, size_t inUse, const Pace& pace) const {
-    return workDone >= pace.nextGiveBack && pieces.size() > inUse + 1 &&
-           workDone - pieces[pieces.size() - 2].lastLeft >= pace.idleWork;
+template <typename Pieces>
+bool CallStack::MayGiveBack(const Pieces& pieces, size_t inUse, const Pace& pace) const {
+    return workDone >= pace.nextGiveBack && pieces.Size() > inUse + 1 &&
+           workDone - pieces[pieces.Size() - 2].lastLeft >= pace.idleWork;
 }
 
 void CallStack::GaveBack(Pace& pace, uint64_t pieceSize) {
@@ -144,22 +130,22 @@ void CallStack::GaveBack(Pace& pace, uint64_t pieceSize) {
 void CallStack::Tidy(int64_t work) {
     workDone += work;
     if (MayGiveBack(chunks, chunksInUse, chunkPace)) {
-        chunks.pop_back();
+        chunks.RemoveLast();
         GaveBack(chunkPace, kChunkSize);
     }
     if (MayGiveBack(segments, segmentsInUse, segmentPace)) {
-        memory.Free(segments.back().start, segmentSize);
-        segments.pop_back();
+        memory.Free(segments.Last().start, segmentSize);
+        segments.RemoveLast();
         memory.Trim();
         GaveBack(segmentPace, segmentSize);
     }
 }
 
 bool CallStack::HoldsManyRecords() const {
-    return chunks.size() > kChunksFreedAtOnce;
+    return chunks.Size() > kChunksFreedAtOnce;
 }
 
 void CallStack::GiveBackSomeRecords() {
-    chunks.resize(chunks.size() - std::min(chunks.size(), kChunksFreedAtOnce));
-    chunksInUse = std::min(chunksInUse, chunks.size());
+    chunks.ShrinkTo(chunks.Size() - std::min(chunks.Size(), kChunksFreedAtOnce));
+    chunksInUse = std::min(chunksInUse, chunks.Size());
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "runtime/Bytecode.h"
+#include "runtime/PieceList.h"
 
 // What a call must restore. It lies outside the run's memory, where no script can reach it.
 struct CallFrame {
@@ -24,6 +25,13 @@ struct CallFrame {
 // run that goes deep again and again spends little more on its pieces than one that keeps them all.
 class CallStack {
 public:
+    // Endless recursion of an enormous routine must not take the host's memory to reach the promised depth.
+    static constexpr uint64_t kLargestSize = 768 << 20;
+
+    // Small enough to allocate and to give back well within a slice, and large enough to be rare.
+    static constexpr size_t kFramesPerChunk = 4096;
+    static constexpr uint32_t kSmallestSegment = 32 << 10;
+
     // Enters the main program.
     CallStack(Memory& runMemory, const DecodedProgram& program);
 
@@ -94,8 +102,8 @@ private:
     void ReturnToPreviousChunk();
     Address MoveToNextSegment(Address arguments, const Routine& callee);
     void ReturnToPreviousSegment(Address end);
-    template <typename Piece>
-    bool MayGiveBack(const std::vector<Piece>& pieces, size_t inUse, const Pace& pace) const;
+    template <typename Pieces>
+    bool MayGiveBack(const Pieces& pieces, size_t inUse, const Pace& pace) const;
     void GaveBack(Pace& pace, uint64_t pieceSize);
     template <typename Allocation>
     void Grow(uint64_t bytes, Pace& pace, Allocation allocate);
@@ -103,19 +111,20 @@ private:
 
     Memory& memory;
 
-    // The records of the current chunk lie from chunkBegin to top.
+    // The records of the current chunk lie from chunkBegin to top. Growing keeps the stack within its largest size, so
+    // neither list ever runs out of pages.
     CallFrame* top = nullptr;
     CallFrame* chunkBegin = nullptr;
     CallFrame* chunkEnd = nullptr;
     size_t chunksInUse = 0;
-    std::vector<Chunk> chunks;
+    PieceList<Chunk, kLargestSize / (kFramesPerChunk * sizeof(CallFrame))> chunks;
     Pace chunkPace;
 
     // The first segment holds the main program's frame too. The current one is the last in use.
     Address segmentEnd = 0;
     uint32_t segmentSize = 0;
     size_t segmentsInUse = 0;
-    std::vector<Segment> segments;
+    PieceList<Segment, kLargestSize / kSmallestSegment + 1> segments;
     Pace segmentPace;
 
     uint64_t totalSize = 0;
