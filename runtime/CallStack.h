@@ -111,24 +111,24 @@ private:
 
     Memory& memory;
 
-    // The records of the current chunk lie from chunkBegin to top. Growing keeps the stack within its largest size, so
-    // neither list ever runs out of pages.
+    // What every call and return uses comes first. The records of the current chunk lie from chunkBegin to top; the
+    // current segment, the last in use, ends at segmentEnd. The first segment holds the main program's frame too.
     CallFrame* top = nullptr;
     CallFrame* chunkBegin = nullptr;
     CallFrame* chunkEnd = nullptr;
-    size_t chunksInUse = 0;
-    PieceList<Chunk, kLargestSize / (kFramesPerChunk * sizeof(CallFrame))> chunks;
-    Pace chunkPace;
-
-    // The first segment holds the main program's frame too. The current one is the last in use.
     Address segmentEnd = 0;
     uint32_t segmentSize = 0;
-    size_t segmentsInUse = 0;
-    PieceList<Segment, kLargestSize / kSmallestSegment + 1> segments;
-    Pace segmentPace;
 
+    size_t chunksInUse = 0;
+    size_t segmentsInUse = 0;
+    Pace chunkPace;
+    Pace segmentPace;
     uint64_t totalSize = 0;
 
     // The work done in the run so far, as Tidy is told of it.
     int64_t workDone = 0;
+
+    // Growing keeps the stack within its largest size, so neither list ever runs out of pages.
+    PieceList<Chunk, kLargestSize / (kFramesPerChunk * sizeof(CallFrame))> chunks;
+    PieceList<Segment, kLargestSize / kSmallestSegment + 1> segments;
 };
