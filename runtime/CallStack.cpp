@@ -16,10 +16,10 @@ constexpr uint64_t kChunkSize = CallStack::kFramesPerChunk * sizeof(CallFrame);
 constexpr uint32_t kFramesPerSegment = 8;
 
 // Work is counted as the interpreter counts it, about an instruction a unit, some 600 to a microsecond. A piece is kept
-// for some hundredths of a second of work after the calls last used the one below it. Then the pieces of a kind go back
-// one at a time, at first two units of work for each of their bytes apart, about four times what making them again
-// costs: nearly all of that is the system's first touch of each page. So a stack of 80 MB is given back in some tenths
-// of a second, and a run that goes deep once more just then spends less than a tenth more than if it had kept them.
+// until the calls have not used the one below it for about a hundredth of a second of work. Then the pieces of a kind
+// go back one at a time, at first two units of work apart for each byte of a piece. Making a piece again costs about
+// half a unit a byte, nearly all of it in the system's first touch of each page, so a stack of 80 MB goes back in some
+// tenths of a second, and a run that goes deep once more just then spends about a tenth more than if it had kept it.
 constexpr int64_t kIdleWork = 1 << 23;
 constexpr int64_t kFirstWorkPerByte = 2;
 

@@ -22,13 +22,14 @@ TacInterpreter::TacInterpreter(SmartRef<DecodedProgram> decoded, EngineInterface
 TacInterpreter::~TacInterpreter() = default;
 
 void TacInterpreter::ExecuteToEnd() {
-    if (!machine) StartRun();
+    if (!machine && !hasEnded) StartRun();
     while (running) ExecuteFor(kMostFuel);
     Finish();
 }
 
 void TacInterpreter::ExecuteSlice(uint32_t microseconds) {
     const uint32_t start = GetTickCount();
+    if (hasEnded && !machine) return Finish();
     if (!machine) StartRun();
 
     // The clock may be about to move, so the first looks come early. The difference is right across its wrap.
@@ -43,13 +44,15 @@ void TacInterpreter::ExecuteSlice(uint32_t microseconds) {
 
     // Freeing a large memory takes as long as a slice, so a run that has come to its end, or to an error, gives it back
     // a piece at a time while the slice lasts, and counts as going on until the rest can be freed at once. That is done
-    // at once, and the error reported after it.
+    // at once, and the error reported after it. Then the C library holds much of what the run had in its free lists,
+    // and handing that back to the system takes a slice too: the next one, which reports the end.
     while (machine->HoldsMuchMemory()) {
         if (!hasTimeLeft()) return;
         if (!machine->GiveBackSomeMemory()) break;
         gaveBackInPieces = true;
         ticks = GetTickCount() - start;
     }
+    if (gaveBackInPieces) return machine.reset();
     Finish();
 }
 

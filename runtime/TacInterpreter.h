@@ -23,7 +23,7 @@ public:
 
     // A paused run counts as running, and so does one that has come to its end or to an error in a slice while it
     // still gives back its memory.
-    bool IsRunning() const { return running || machine; }
+    bool IsRunning() const { return running || machine || hasEnded; }
 
     // For the context's callbacks: the run ends when the callback returns, and nothing more of it is reported.
     void Abort() { running = false; }
@@ -46,7 +46,8 @@ private:
     std::unique_ptr<Machine> machine;
     bool running = false;
 
-    // The program came to its end or to an error, but its machine is still there. The error waits until it has gone.
+    // The program came to its end or to an error, but its memory is not all back with the system. The error waits until
+    // it is.
     bool hasEnded = false;
     std::optional<Error> error;
 
