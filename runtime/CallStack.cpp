@@ -69,11 +69,20 @@ void CallStack::Grow(uint64_t bytes, Pace& pace, Allocation allocate) {
         throw RuntimeFault{RuntimeErrorCode::CallStackOverflow, true};
     }
     totalSize += bytes;
-    if (pace.hasGivenBack && workDone - pace.lastGaveBack < kSoonWork) {
-        pace.idleWork = std::min(pace.idleWork * kSlowing, kLongestIdleWork);
-        pace.workPerPiece = std::min(pace.workPerPiece * kSlowing, static_cast<int64_t>(bytes) * kMostWorkPerByte);
-        pace.hasGivenBack = false;
-    }
+    pace.Made(workDone, bytes);
+}
+
+void CallStack::Pace::GaveBack(int64_t now) {
+    nextGiveBack = now + workPerPiece;
+    lastGaveBack = now;
+    hasGivenBack = true;
+}
+
+void CallStack::Pace::Made(int64_t now, uint64_t pieceSize) {
+    if (!hasGivenBack || now - lastGaveBack >= kSoonWork) return;
+    idleWork = std::min(idleWork * kSlowing, kLongestIdleWork);
+    workPerPiece = std::min(workPerPiece * kSlowing, static_cast<int64_t>(pieceSize) * kMostWorkPerByte);
+    hasGivenBack = false;
 }
 
 void CallStack::EnterNextChunk() {
@@ -120,24 +129,19 @@ bool CallStack::MayGiveBack(const Pieces& pieces, size_t inUse, const Pace& pace
            workDone - pieces[pieces.Size() - 2].lastLeft >= pace.idleWork;
 }
 
-void CallStack::GaveBack(Pace& pace, uint64_t pieceSize) {
-    totalSize -= pieceSize;
-    pace.nextGiveBack = workDone + pace.workPerPiece;
-    pace.lastGaveBack = workDone;
-    pace.hasGivenBack = true;
-}
-
 void CallStack::Tidy(int64_t work) {
     workDone += work;
     if (MayGiveBack(chunks, chunksInUse, chunkPace)) {
         chunks.RemoveLast();
-        GaveBack(chunkPace, kChunkSize);
+        totalSize -= kChunkSize;
+        chunkPace.GaveBack(workDone);
     }
     if (MayGiveBack(segments, segmentsInUse, segmentPace)) {
         memory.Free(segments.Last().start, segmentSize);
         segments.RemoveLast();
         memory.Trim();
-        GaveBack(segmentPace, segmentSize);
+        totalSize -= segmentSize;
+        segmentPace.GaveBack(workDone);
     }
 }
 

@@ -91,6 +91,9 @@ private:
     // between two pieces, and when the next may go. The pace slows when a piece is made soon after one went back, once
     // for each time that pieces went back in between.
     struct Pace {
+        void GaveBack(int64_t now);
+        void Made(int64_t now, uint64_t pieceSize);
+
         int64_t idleWork = 0;
         int64_t workPerPiece = 0;
         int64_t nextGiveBack = 0;
@@ -104,7 +107,6 @@ private:
     void ReturnToPreviousSegment(Address end);
     template <typename Pieces>
     bool MayGiveBack(const Pieces& pieces, size_t inUse, const Pace& pace) const;
-    void GaveBack(Pace& pace, uint64_t pieceSize);
     template <typename Allocation>
     void Grow(uint64_t bytes, Pace& pace, Allocation allocate);
     size_t Depth() const;
