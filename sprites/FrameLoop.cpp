@@ -41,6 +41,7 @@ void PlayFrame(SurfaceState& surface) {
 
 void RunFrames(SurfaceState& surface) {
     const SurfaceActivity watch(surface, SurfaceActivity::Kind::Loop);
+    const bool isEarlierThanTheRound = !SurfaceWork::HasGoneRound();
     const uint32_t period = FramePeriod(surface.frameSpeed);
     std::optional<uint32_t> frameStart;
     while (watch.IsOpen() && surface.running) {
@@ -48,6 +49,8 @@ void RunFrames(SurfaceState& surface) {
         const uint32_t now = GetTickCount();
         if (!frameStart || now - *frameStart >= period) {
             frameStart = now;
+            std::optional<SurfaceWork::FrameOfAnEarlierLoop> ownCount;
+            if (isEarlierThanTheRound) ownCount.emplace();
             PlayFrame(surface);
         }
         if (watch.IsOpen()) DispatchOneMessage();

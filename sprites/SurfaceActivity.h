@@ -2,6 +2,9 @@
 // handlers do on their own surface, and how much of it there has been.
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include "sprites/SurfaceWatch.h"
 
 // A stretch in which a surface runs the application's code: it paints its tiles, plays a frame, or loops, dispatching
@@ -67,6 +70,28 @@ public:
     }
 
     static bool IsSpent() { return tilesFedRound >= kMostTilesFedRound; }
+
+    static bool HasGoneRound() { return hasGoneRound; }
+
+    // A loop that was already playing when the work went round is not part of it, and is the host's to end. Each of
+    // its frames counts afresh, as if played from outside; what it counted is added once it is over.
+    class FrameOfAnEarlierLoop {
+    public:
+        FrameOfAnEarlierLoop()
+            : outerHasGoneRound(std::exchange(hasGoneRound, false)), outerTiles(std::exchange(tilesFedRound, 0)) {}
+
+        ~FrameOfAnEarlierLoop() {
+            hasGoneRound = hasGoneRound || outerHasGoneRound;
+            tilesFedRound = std::min(kMostTilesFedRound, outerTiles + tilesFedRound);
+        }
+
+        FrameOfAnEarlierLoop(const FrameOfAnEarlierLoop&) = delete;
+        FrameOfAnEarlierLoop& operator=(const FrameOfAnEarlierLoop&) = delete;
+
+    private:
+        const bool outerHasGoneRound;
+        const int32_t outerTiles;
+    };
 
 private:
     const int32_t outerSpans;

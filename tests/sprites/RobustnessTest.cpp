@@ -334,6 +334,50 @@ TEST_F(RobustnessTest, WorkThatGoesRoundOnceIsNotCutShort) {
     EXPECT_EQ(surface.Pixels().At(0, 0), kRed);
 }
 
+// A game that a handler of another surface starts, or that its own PaintTile asks for, is a loop of the host's. Work
+// that its frames feed to the other surface meanwhile, however it goes round, does not stop it painting its tiles.
+TEST_F(RobustnessTest, AGameThatTouchesTheSurfaceItWasStartedFromPaintsToItsEnd) {
+    using Touch = std::function<void(const Control& menu, Window& window)>;
+    const Touch touches[] = {
+        [](const Control&, Window&) {},
+        [](const Control& menu, Window& window) { window.Post([&] { menu.Redraw(); }); },
+        [](const Control& menu, Window&) { menu.Set("Backdrop", Square(3, kRed)); },
+        [](const Control& menu, Window&) { menu.Call("Update"); },
+    };
+    constexpr int kFrames = 1'000;  // Each scrolls a column of 6 tiles into the margin.
+    for (const bool fromItsOwnTile : {false, true}) {
+        std::vector<int> tilesByTouch;
+        for (const Touch& touch : touches) {
+            const Control game(window, "SpriteSurface", {7, 110, 300, 150});
+            game.Open(), surface.Open();
+            int tiles = 0;
+            int frames = 0;
+            int lastFrameWithTiles = 0;
+            React(game, window, "PaintTile", [&] {
+                ++tiles, lastFrameWithTiles = frames;
+                if (fromItsOwnTile && tiles == 1) game.Call("Run");
+            });
+            React(game, window, "NextFrame", [&] {
+                ++frames;
+                game.Call("Scroll", 64, 0);
+                if (frames == 3) touch(surface, window);
+                if (frames >= kFrames) game.Call("Stop");
+            });
+            int menuFrames = 0;
+            React(surface, window, "NextFrame", [&] {
+                if (++menuFrames == 1 && !fromItsOwnTile) game.Call("Run");
+                surface.Call("Stop");
+            });
+            fromItsOwnTile ? game.Call("Update") : surface.Call("Run");
+            EXPECT_EQ(frames, kFrames + (fromItsOwnTile ? 1 : 0));  // Update plays a frame of its own once it is over.
+            EXPECT_EQ(lastFrameWithTiles, frames)
+                << "touch " << &touch - touches << ", from its own tile " << fromItsOwnTile;
+            tilesByTouch.push_back(tiles);
+        }
+        EXPECT_EQ(std::count(tilesByTouch.begin(), tilesByTouch.end(), tilesByTouch[0]), std::ssize(touches));
+    }
+}
+
 TEST_F(RobustnessTest, ATileSurvivesAnotherSurfacePaintingMeanwhile) {
     const Control other(window, "SpriteSurface", {0, 200, 1, 1});
     React(other, window, "PaintTile", [] {});
