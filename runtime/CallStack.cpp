@@ -17,11 +17,12 @@ constexpr uint32_t kFramesPerSegment = 8;
 
 // Work is counted as the interpreter counts it, about an instruction a unit, some 600 to a microsecond. A piece is kept
 // until the calls have not used the one below it for about a hundredth of a second of work. Then the pieces of a kind
-// go back one at a time, at first two units of work apart for each byte of a piece. Making a piece again costs about
-// half a unit a byte, nearly all of it in the system's first touch of each page, so a stack of 80 MB goes back in some
-// tenths of a second, and a run that goes deep once more just then spends about a tenth more than if it had kept it.
+// go back one at a time, at first four units of work apart for each byte of a piece. Making a piece again costs about
+// half a unit a byte, nearly all of it in the system's first touch of each page, so a stack of 80 MB goes back in half
+// a second to most of one, and a run that goes deep once more just then spends at most about 6% more than if it had
+// kept it. At two units a byte it went in half that time, and such a run spent a tenth more.
 constexpr int64_t kIdleWork = 1 << 23;
-constexpr int64_t kFirstWorkPerByte = 2;
+constexpr int64_t kFirstWorkPerByte = 4;
 
 // A kind whose pieces are made again within about two seconds of work after some went back is in a run that goes deep
 // again and again. Each time, it waits eight times as long before its first piece goes, up to those two seconds, and

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kLaterCalls = 5'000'000;
+constexpr int kLaterCalls = 12'000'000;
 
 // A recursion as deep as `depth`, `descents` times over, then a loop of `spins` turns without a call.
 std::string Script(int depth, int descents, int spins) {
@@ -90,7 +90,7 @@ TEST_F(CallStackMemoryTest, DeepRecursionRepeatedMakesItsStackOnce) {
 
 TEST_F(CallStackMemoryTest, AStackThatWentDeepIsGivenBackWhileTheRunGoesOn) {
     // Only the run's memory, which grows to several megabytes, is reallocated to a megabyte or more.
-    std::vector<size_t> sizes = LargeAllocations(Script(250'000, 1, 20'000'000), "250000");
+    std::vector<size_t> sizes = LargeAllocations(Script(250'000, 1, 50'000'000), "250000");
     std::erase_if(sizes, [](size_t size) { return size < (1 << 20); });
     const auto largest = std::ranges::max_element(sizes);
     ASSERT_NE(largest, sizes.end());
@@ -98,7 +98,7 @@ TEST_F(CallStackMemoryTest, AStackThatWentDeepIsGivenBackWhileTheRunGoesOn) {
     EXPECT_LT(*smallestAfter, *largest / 4) << "the run's memory should have shrunk from " << *largest;
 }
 
-// Calls `depth` deep with frames of nearly a kilobyte, then `laterDepth` deep with small ones, again and again: five
+// Calls `depth` deep with frames of nearly a kilobyte, then `laterDepth` deep with small ones, again and again: twelve
 // million calls, long enough for the stack to give back what they do not reach.
 std::string TwoPhases(int depth, int laterDepth) {
     std::string big = "Function Big(n As Integer) As Integer\n";
