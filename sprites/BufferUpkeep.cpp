@@ -22,8 +22,8 @@ constexpr int kMostWantedLoops = 8;
 class UpkeepCall {
 public:
     // Counts one.
-    bool MayRepaint() {
-        if (repaints >= kMostRepaints || SurfaceWork::IsSpent()) return false;
+    bool MayRepaint(const SurfaceState& surface) {
+        if (repaints >= kMostRepaints || SurfaceWork::IsSpent(surface)) return false;
         ++repaints;
         return true;
     }
@@ -66,7 +66,7 @@ void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch, Upkeep
         const bool hasBuffersOfItsSize = surface.buffers && surface.buffers->size == SizeOf(bounds);
         const bool needsNewBuffers = !hasBuffersOfItsSize || surface.buffers->isOutdated;
         if (!needsNewBuffers && surface.buffers->view == surface.ScrollPosition()) return;
-        if (!call.MayRepaint()) {
+        if (!call.MayRepaint(surface)) {
             if (!hasBuffersOfItsSize) MakeNewBuffers(surface, bounds, false);
             return;
         }
@@ -82,7 +82,7 @@ void CatchUpWithSurface(SurfaceState& surface, const SurfaceWatch& watch, Upkeep
 // done to the surface is then caught up with.
 bool RunWantedLoop(SurfaceState& surface) {
     if (!std::exchange(surface.runIsWanted, false) || surface.running) return false;
-    if (surface.wantedLoopsPlayed >= kMostWantedLoops || SurfaceWork::IsSpent()) return false;
+    if (surface.wantedLoopsPlayed >= kMostWantedLoops || SurfaceWork::IsSpent(surface)) return false;
     const bool isFirst = surface.wantedLoopsPlayed++ == 0;
     const SurfaceWatch watch(surface);
     RunFrames(surface);

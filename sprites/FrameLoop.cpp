@@ -41,7 +41,7 @@ void PlayFrame(SurfaceState& surface) {
 
 void RunFrames(SurfaceState& surface) {
     const SurfaceActivity watch(surface, SurfaceActivity::Kind::Loop);
-    const bool isEarlierThanTheRound = !SurfaceWork::HasGoneRound();
+    const bool isTheHosts = !SurfaceWork::HasJoinedARound(surface);
     const uint32_t period = FramePeriod(surface.frameSpeed);
     std::optional<uint32_t> frameStart;
     while (watch.IsOpen() && surface.running) {
@@ -49,11 +49,15 @@ void RunFrames(SurfaceState& surface) {
         const uint32_t now = GetTickCount();
         if (!frameStart || now - *frameStart >= period) {
             frameStart = now;
-            std::optional<SurfaceWork::FrameOfAnEarlierLoop> ownCount;
-            if (isEarlierThanTheRound) ownCount.emplace();
+            std::optional<SurfaceWork::TurnOfTheHostsLoop> turn;
+            if (isTheHosts) turn.emplace();
             PlayFrame(surface);
         }
-        if (watch.IsOpen()) DispatchOneMessage();
+        if (watch.IsOpen()) {
+            std::optional<SurfaceWork::TurnOfTheHostsLoop> turn;
+            if (isTheHosts) turn.emplace();
+            DispatchOneMessage();
+        }
         if (watch.IsOpen() && surface.clickToStop && IsMouseButtonDown()) surface.running = false;
     }
 }

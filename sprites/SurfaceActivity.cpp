@@ -17,12 +17,15 @@ SurfaceActivity::SurfaceActivity(SurfaceState& active, Kind kind)
     : surface(active),
       watch(active, FlagOf(kind)),
       outerStretches(stretches),
-      outerOfSurface(active.innermostActivity) {
+      outerOfSurface(active.innermostActivity),
+      feedingsBefore(SurfaceWork::Feedings()) {
     stretches = outerStretches + 1;
     if (watch.IsOpen()) surface.innermostActivity = stretches;
 }
 
 SurfaceActivity::~SurfaceActivity() {
     stretches = outerStretches;
-    if (watch.IsOpen()) surface.innermostActivity = outerOfSurface;
+    if (!watch.IsOpen()) return;
+    surface.innermostActivity = outerOfSurface;
+    if (SurfaceWork::Feedings() != feedingsBefore) SurfaceWork::JoinRound(surface);
 }

@@ -33,70 +33,97 @@ private:
     const SurfaceWatch watch;
     const int32_t outerStretches;
     const int32_t outerOfSurface;
+    const uint64_t feedingsBefore;  // If work went round while it lasted, the surface joins the round as it ends.
 
     // Those under way, on every surface. Each surface keeps the count at which its innermost one began.
     static inline int32_t stretches = 0;
 };
 
-// Spans a call from outside, a frame, or a call that brings a surface's buffers up to date. When it is work on a
-// surface that comes from elsewhere, the work has gone round the surfaces, and from then until the outermost span
-// returns its PaintTile calls are counted for all surfaces together. Each surface bounds what its own handlers feed it;
-// work that goes round could multiply those bounds without end, so once it has raised this many PaintTile calls, the
-// surfaces paint no more tiles and play no more loops that PaintTile asked for until then.
+// Spans a call from outside, a frame, or a call that brings a surface's buffers up to date. Work on a surface that
+// comes from elsewhere, while the surface is under way, has gone round the surfaces: from then until the outermost span
+// returns, the surface is in the round, and the PaintTile calls of the surfaces in it are counted together. Each
+// surface bounds what its own handlers feed it; work that goes round could multiply those bounds without end, so once
+// the surfaces in the round have raised this many PaintTile calls, they paint no more tiles and play no more loops
+// that PaintTile asked for until then. Other surfaces count as they would without it.
 class SurfaceWork {
 public:
     static constexpr int32_t kMostTilesFedRound = 4096;
 
-    explicit SurfaceWork(const SurfaceState& surface) : outerSpans(spans) {
+    explicit SurfaceWork(SurfaceState& surface) : outerSpans(spans) {
         spans = outerSpans + 1;
+        if (outerSpans == 0) round = outermostRound = ++rounds, tilesFedRound = 0;
         NoteWorkOn(surface);
     }
 
     ~SurfaceWork() {
         spans = outerSpans;
-        if (spans == 0) hasGoneRound = false, tilesFedRound = 0;
+        if (spans == 0) round = outermostRound = kNoRound;
     }
 
     SurfaceWork(const SurfaceWork&) = delete;
     SurfaceWork& operator=(const SurfaceWork&) = delete;
 
-    // Within a span.
-    static void NoteWorkOn(const SurfaceState& surface) {
-        if (SurfaceActivity::IsFedFromElsewhere(surface)) hasGoneRound = true;
+    // The surface fed joins the round at once; those whose handlers fed it, directly or through others, join it as
+    // their stretches end (SurfaceActivity).
+    static void NoteWorkOn(SurfaceState& surface) {
+        if (!SurfaceActivity::IsFedFromElsewhere(surface)) return;
+        JoinRound(surface);
+        ++feedings;
     }
 
-    static void CountPaintTile() {
-        if (hasGoneRound && tilesFedRound < kMostTilesFedRound) ++tilesFedRound;
+    static void JoinRound(SurfaceState& surface) {
+        if (spans > 0) surface.roundJoined = std::max(surface.roundJoined, round);
     }
 
-    static bool IsSpent() { return tilesFedRound >= kMostTilesFedRound; }
+    // How often work has gone round, ever.
+    static uint64_t Feedings() { return feedings; }
 
-    static bool HasGoneRound() { return hasGoneRound; }
+    static bool IsInRound(const SurfaceState& surface) { return surface.roundJoined >= round; }
 
-    // A loop that was already playing when the work went round is not part of it, and is the host's to end. Each of
-    // its frames counts afresh, as if played from outside; what it counted is added once it is over.
-    class FrameOfAnEarlierLoop {
+    static void CountPaintTile(const SurfaceState& surface) {
+        if (IsInRound(surface) && tilesFedRound < kMostTilesFedRound) ++tilesFedRound;
+    }
+
+    static bool IsSpent(const SurfaceState& surface) {
+        return IsInRound(surface) && tilesFedRound >= kMostTilesFedRound;
+    }
+
+    // Whether any work of the outermost span's has gone round through the surface yet.
+    static bool HasJoinedARound(const SurfaceState& surface) { return surface.roundJoined >= outermostRound; }
+
+    // A loop whose surface no work has gone round through yet is the host's to end. Each of its frames, and each
+    // message that it dispatches, has a round and a count of its own, as if it came from outside. Once it is over, the
+    // surfaces that joined that round are in the round of the work around the loop, and if it spent its count, so has
+    // that work.
+    class TurnOfTheHostsLoop {
     public:
-        FrameOfAnEarlierLoop()
-            : outerHasGoneRound(std::exchange(hasGoneRound, false)), outerTiles(std::exchange(tilesFedRound, 0)) {}
+        TurnOfTheHostsLoop()
+            : outerRound(std::exchange(round, ++rounds)), outerTiles(std::exchange(tilesFedRound, 0)) {}
 
-        ~FrameOfAnEarlierLoop() {
-            hasGoneRound = hasGoneRound || outerHasGoneRound;
-            tilesFedRound = std::min(kMostTilesFedRound, outerTiles + tilesFedRound);
+        ~TurnOfTheHostsLoop() {
+            round = outerRound;
+            tilesFedRound = tilesFedRound >= kMostTilesFedRound ? kMostTilesFedRound : outerTiles;
         }
 
-        FrameOfAnEarlierLoop(const FrameOfAnEarlierLoop&) = delete;
-        FrameOfAnEarlierLoop& operator=(const FrameOfAnEarlierLoop&) = delete;
+        TurnOfTheHostsLoop(const TurnOfTheHostsLoop&) = delete;
+        TurnOfTheHostsLoop& operator=(const TurnOfTheHostsLoop&) = delete;
 
     private:
-        const bool outerHasGoneRound;
+        const uint64_t outerRound;
         const int32_t outerTiles;
     };
 
 private:
+    // Rounds are numbered as they begin, so a round that begins inside another has a higher number, and a surface is
+    // in a round when it joined that one or one that began inside it.
+    static constexpr uint64_t kNoRound = UINT64_MAX;
+
     const int32_t outerSpans;
 
     static inline int32_t spans = 0;
-    static inline bool hasGoneRound = false;
-    static inline int32_t tilesFedRound = 0;  // Since the work went round.
+    static inline uint64_t rounds = 0;
+    static inline uint64_t feedings = 0;
+    static inline uint64_t outermostRound = kNoRound;
+    static inline uint64_t round = kNoRound;  // The one that the innermost span or turn of a loop counts in.
+    static inline int32_t tilesFedRound = 0;  // By the surfaces in that round.
 };

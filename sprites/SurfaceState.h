@@ -33,6 +33,7 @@ struct SurfaceState {
     bool closed = false;
     int8_t wantedLoopsPlayed = 0;   // Loops played for runIsWanted while the first of them plays, itself included.
     int32_t innermostActivity = 0;  // Which of the SurfaceActivity stretches under way is its innermost; 0 for none.
+    uint64_t roundJoined = 0;       // The latest of the SurfaceWork rounds that it has joined; 0 for none.
 
     Point ScrollPosition() const { return {scrollX, scrollY}; }
     int32_t DrawingDepth() const { return depth == 0 ? 32 : depth; }

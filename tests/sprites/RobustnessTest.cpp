@@ -378,6 +378,86 @@ TEST_F(RobustnessTest, AGameThatTouchesTheSurfaceItWasStartedFromPaintsToItsEnd)
     }
 }
 
+// Work that went round the surfaces once, and returned, leaves the rest of the call as it was: calls one after another
+// on another surface, and a game that the call plays there, count as they would had it not gone round.
+TEST_F(RobustnessTest, WorkAfterARoundHasReturnedCountsAsWithoutIt) {
+    using Later = std::function<void(const Control& other)>;
+    const Later laters[] = {
+        [](const Control& other) {
+            for (int i = 1; i <= 100; ++i) other.Set("Backdrop", Square(2, i % 2 ? kRed : kBlue));
+        },
+        [](const Control& other) { other.Call("Run"); },
+    };
+    for (const Later& later : laters) {
+        const Control fed(window, "SpriteSurface", {250, 0, 1, 1});
+        const Control other(window, "SpriteSurface", {0, 120, 300, 150});  // 48 tiles, its edges included.
+        surface.Open(), fed.Open(), other.Open();
+        surface.Call("Update"), fed.Call("Update"), other.Call("Update");
+        bool wentRound = false;
+        int tiles = 0;
+        int otherTiles = 0;
+        int otherFrames = 0;
+        React(fed, window, "PaintTile", [&] {
+            if (!std::exchange(wentRound, true)) surface.Redraw();
+        });
+        React(surface, window, "PaintTile", [&] {
+            if (++tiles == 1) fed.Set("Backdrop", Square(2, kGreen));
+            if (tiles == 2) later(other);
+        });
+        React(other, window, "PaintTile", [&] { ++otherTiles; });
+        React(other, window, "NextFrame", [&] {
+            other.Set("Backdrop", Square(2, ++otherFrames % 2 ? kRed : kBlue));
+            if (otherFrames == 100) other.Call("Stop");
+        });
+        surface.Set("Backdrop", Square(3, kGreen));
+        const size_t way = &later - laters;
+        EXPECT_TRUE(wentRound) << way;
+        EXPECT_EQ(otherTiles, 100 * 48) << way;
+        other.Redraw();
+        EXPECT_EQ(otherTiles, 100 * 48) << way;
+        EXPECT_EQ(other.Pixels().At(0, 0), kBlue) << way;
+    }
+}
+
+// A game is the host's loop: each of its frames and of the messages it dispatches counts afresh, whatever went round
+// in those before. So a surface that its messages scroll shows every scroll, and a game that one of them starts paints
+// every frame.
+TEST_F(RobustnessTest, EachFrameAndMessageOfAGameCountsAfresh) {
+    const Control menu(window, "SpriteSurface", {0, 0, 300, 150});  // 48 tiles, its edges included.
+    const Control game(window, "SpriteSurface", {0, 160, 100, 60});
+    const Control next(window, "SpriteSurface", {110, 160, 200, 100});
+    menu.Open(), game.Open(), next.Open();
+    menu.Call("Update"), game.Call("Update"), next.Call("Update");
+    int scrolls = 0;
+    int lastScrollWithTiles = 0;
+    int gameFrames = 0;
+    int nextFrames = 0;
+    int lastNextFrameWithTiles = 0;
+    React(menu, window, "PaintTile", [&] { lastScrollWithTiles = scrolls; });
+    React(menu, window, "NextFrame", [&] {
+        game.Call("Run");
+        menu.Call("Stop");
+    });
+    React(game, window, "NextFrame", [&] {
+        const int frame = ++gameFrames;
+        if (frame <= 90) menu.Set("Backdrop", Square(2, frame % 2 ? kBlue : kGreen));  // While the menu runs.
+        if (frame > 90 && frame <= 690) window.Post([&] { ++scrolls, menu.Call("Scroll", 0, 64); });
+        if (frame == 691) window.Post([&] { next.Call("Run"); });
+        if (frame == 692) game.Call("Stop");
+    });
+    React(next, window, "PaintTile", [&] { lastNextFrameWithTiles = nextFrames; });
+    React(next, window, "NextFrame", [&] {
+        next.Set("Backdrop", Square(2, ++nextFrames % 2 ? kRed : kBlue));
+        if (nextFrames == 20) next.Call("Stop");
+    });
+    menu.Call("Run");
+    EXPECT_EQ(gameFrames, 692);
+    EXPECT_EQ(scrolls, 600);
+    EXPECT_EQ(lastScrollWithTiles, 600);
+    EXPECT_EQ(nextFrames, 20);
+    EXPECT_EQ(lastNextFrameWithTiles, 20);
+}
+
 TEST_F(RobustnessTest, ATileSurvivesAnotherSurfacePaintingMeanwhile) {
     const Control other(window, "SpriteSurface", {0, 200, 1, 1});
     React(other, window, "PaintTile", [] {});
