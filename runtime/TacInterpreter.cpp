@@ -14,6 +14,10 @@ constexpr int64_t kMostFuel = 1 << 15;
 
 constexpr uint64_t kMicrosecondsPerTick = 1000;
 
+// What handing the C library's free memory back to the system may take, in microseconds, when the host's own heap is
+// large and full of holes.
+constexpr uint64_t kTimeToHandBack = 10'000;
+
 }  // namespace
 
 TacInterpreter::TacInterpreter(SmartRef<DecodedProgram> decoded, EngineInterface& engine)
@@ -45,14 +49,15 @@ void TacInterpreter::ExecuteSlice(uint32_t microseconds) {
     // Freeing a large memory takes as long as a slice, so a run that has come to its end, or to an error, gives it back
     // a piece at a time while the slice lasts, and counts as going on until the rest can be freed at once. That is done
     // at once, and the error reported after it. Then the C library holds much of what the run had in its free lists,
-    // and handing that back to the system takes a slice too: the next one, which reports the end.
+    // and handing that back to the system may take a few milliseconds more: a slice with less time left leaves it to
+    // the next one, which reports the end.
     while (machine->HoldsMuchMemory()) {
         if (!hasTimeLeft()) return;
         if (!machine->GiveBackSomeMemory()) break;
         gaveBackInPieces = true;
         ticks = GetTickCount() - start;
     }
-    if (gaveBackInPieces) return machine.reset();
+    if (gaveBackInPieces && ticks * kMicrosecondsPerTick + kTimeToHandBack > microseconds) return machine.reset();
     Finish();
 }
 

@@ -366,6 +366,30 @@ TEST_F(MxScriptTest, ARunThatEndsWithMuchMemoryGivesItBackOverSlices) {
     EXPECT_EQ(script.printed, (Lines{"done", "done"}));
 }
 
+// A slice with time to spare gives all of it back, and reports the end in the same call, as a whole run does.
+TEST_F(MxScriptTest, ASliceWithTimeToSpareEndsARunThatHoldsMuchMemory) {
+    simulation->clock = 0;
+    simulation->clockStep = 0;
+    const struct {
+        const char* source;
+        State state;
+        Lines errors;
+    } cases[] = {
+        {"Dim a(400000) As Integer\nPrint \"a\"", kFinished, {}},
+        {"Dim a(400000) As Integer, i As Integer\nPrint \"a\"\ni = -1\na(i) = 1",
+         kFailed,
+         {"runtime error: OutOfBoundsException at line 4"}},
+    };
+    for (const auto& [source, state, errors] : cases) {
+        const Script script(source);
+        script.PartialRun(1'000'000);
+        EXPECT_EQ(script.GetState(), state) << source;
+        EXPECT_EQ(script.errors, errors) << source;
+        script.PartialRun(1'000'000);
+        EXPECT_EQ(script.printed, (Lines{"a", "a"})) << source;
+    }
+}
+
 // An error that ends a run holding much memory is reported once that is given back, as the end of the run would be.
 // The run counts as going on meanwhile, whatever else the application does, unless it discards the run and its error.
 TEST_F(MxScriptTest, ARunThatFailsWithMuchMemoryGivesItBackBeforeTheEvent) {
