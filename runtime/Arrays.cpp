@@ -49,7 +49,7 @@ Address NewArray(RunState& run, uint32_t elementSize, IntegerList bounds) {
     const Address array = memory.Allocate(HeaderSize(dimensionCount));
     memory.At<ArrayHeader>(array) = {bytes, elementSize, dimensionCount, elements, 0};
     for (uint32_t i = 0; i < dimensionCount; ++i) BoundOf(memory, array, i) = bounds[i];
-    run.Spend(bytes);
+    run.SpendOnBytes(bytes);
     return array;
 }
 
@@ -59,7 +59,7 @@ void SetCapacity(RunState& run, Address array, uint32_t capacity) {
     ArrayHeader& header = HeaderOfArray(run.memory, array);
     header.elements = elements;
     header.capacity = capacity;
-    run.Spend(old.capacity);
+    run.SpendOnBytes(old.capacity);
 }
 
 // Grows by half at least, so that growing one element at a time takes linear time in all.
@@ -74,13 +74,13 @@ void EnsureCapacity(RunState& run, Address array, uint32_t bytes) {
 void MoveBytes(RunState& run, Address from, Address to, uint32_t length) {
     if (length == 0) return;
     run.memory.Copy(from, to, length);
-    run.Spend(length);
+    run.SpendOnBytes(length);
 }
 
 void ZeroBytes(RunState& run, Address address, uint32_t length) {
     if (length == 0) return;
     std::memset(run.memory.Bytes(address, length), 0, length);
-    run.Spend(length);
+    run.SpendOnBytes(length);
 }
 
 Address ResizeInPlace(RunState& run, Address array, int32_t bound) {

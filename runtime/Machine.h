@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include "runtime/CallStack.h"
 #include "runtime/RunState.h"
 
@@ -14,14 +17,22 @@ public:
         bool memoryRanOut = false;
     };
 
+    // Handling this many bytes takes about as long as one instruction.
+    static constexpr int64_t kBytesPerInstruction = 16;
+
     // Borrows both. Throws std::bad_alloc.
     Machine(const DecodedProgram& decoded, EngineInterface& context);
 
     // Goes on from where the last call left off, until about `fuel` instructions' worth of work is done.
     Outcome Execute(int64_t fuel);
 
-    // Between stretches of the run, with the work of the last: gives back what the call stack has long not needed.
-    void TidyCalls(int64_t work) { calls.Tidy(work); }
+    // Between stretches of the run, with the work of the last: gives back what the call stack has long not needed. Its
+    // pace follows the time that the run takes, and a byte that a join or a built-in handles takes a small part of what
+    // an instruction does.
+    void TidyCalls(int64_t work) {
+        const int64_t bytes = std::exchange(run.bytesHandled, 0);
+        calls.Tidy(std::max<int64_t>(work - bytes, 0) + bytes / kBytesPerInstruction);
+    }
 
     // Once the program has stopped, at its end or at an error: whether it holds too much memory to free at once, and
     // giving back a piece of it. False when none could be given back.

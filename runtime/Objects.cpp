@@ -70,7 +70,7 @@ Address AllocateObject(RunState& run, Address classHandle) {
     auto& header = run.memory.At<ScriptObject>(object);
     header.methodTable = descriptor.methodTable;
     header.classDescriptor = classHandle;
-    run.Spend(descriptor.instanceSize);
+    run.SpendOnBytes(descriptor.instanceSize);
     return object;
 }
 

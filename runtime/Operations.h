@@ -201,12 +201,15 @@ OPERATION(StringsDiffer) {
 OPERATION(CombineStrings) {
     ScriptString joined = StringConcat(run.strings.Get(Get<StringHandle>(i, A)), run.strings.Get(Get<StringHandle>(i, B)));
     const int32_t length = joined.Length();
+    run.bytesHandled += length;
     return Spend(length, Result(i, run.strings.Add(std::move(joined))));
 }
 
 OPERATION(AppendString) {
     const StringHandle joined = run.strings.Append(Get<StringHandle>(i, A), Get<StringHandle>(i, B));
-    return Spend(run.strings.Get(joined).Length(), Result(i, joined));
+    const int32_t length = run.strings.Get(joined).Length();
+    run.bytesHandled += length;
+    return Spend(length, Result(i, joined));
 }
 
 // Calls.

@@ -35,7 +35,7 @@ decltype(auto) ReadArgument(RunState& run, const Instruction& call, size_t index
         return ListArgument(run, call);
     } else if constexpr (std::is_same_v<T, const ScriptString&>) {
         const ScriptString& text = run.strings.Get(Memory::Load<StringHandle>(call.Locate(run.memory, index)));
-        run.Spend(text.Length());
+        run.SpendOnBytes(text.Length());
         return text;
     } else {
         return Memory::Load<T>(call.Locate(run.memory, index));
@@ -45,7 +45,7 @@ decltype(auto) ReadArgument(RunState& run, const Instruction& call, size_t index
 template <typename T>
 void WriteResult(RunState& run, const Instruction& call, T value) {
     if constexpr (std::is_same_v<T, ScriptString>) {
-        run.Spend(value.Length());
+        run.SpendOnBytes(value.Length());
         WriteResult(run, call, run.strings.Add(std::move(value)));
     } else if constexpr (std::is_same_v<T, bool>) {
         WriteResult<int32_t>(run, call, value);

@@ -15,7 +15,7 @@ struct Box {
 
     const ScriptString& String(RunState& run) const {
         const ScriptString& text = run.strings.Get(payload[0]);
-        run.Spend(text.Length());
+        run.SpendOnBytes(text.Length());
         return text;
     }
 
