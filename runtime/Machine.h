@@ -26,12 +26,15 @@ public:
     // Goes on from where the last call left off, until about `fuel` instructions' worth of work is done.
     Outcome Execute(int64_t fuel);
 
-    // Between stretches of the run, with the work of the last: gives back what the call stack has long not needed. Its
-    // pace follows the time that the run takes, and a byte that a join or a built-in handles takes a small part of what
-    // an instruction does.
-    void TidyCalls(int64_t work) {
+    // Between stretches of the run, with the fuel that the last was given: gives back what the call stack has long not
+    // needed. Its pace follows the time that the run takes. A byte that a join or a built-in handles takes a small part
+    // of what an instruction does, a built-in charged for a whole string may read little of it, and one that gives up
+    // the rest of the fuel, as Print does, takes no more for it; so a stretch counts what it spent, its bytes at a
+    // sixteenth, and never more than its fuel.
+    void TidyCalls(int64_t fuel) {
+        const int64_t spent = fuel - run.fuel - std::exchange(run.unspentFuel, 0) - std::exchange(run.bytesCharged, 0);
         const int64_t bytes = std::exchange(run.bytesHandled, 0);
-        calls.Tidy(std::max<int64_t>(work - bytes, 0) + bytes / kBytesPerInstruction);
+        calls.Tidy(std::min(fuel, std::max<int64_t>(spent, 0) + bytes / kBytesPerInstruction));
     }
 
     // Once the program has stopped, at its end or at an error: whether it holds too much memory to free at once, and

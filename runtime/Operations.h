@@ -201,14 +201,16 @@ OPERATION(StringsDiffer) {
 OPERATION(CombineStrings) {
     ScriptString joined = StringConcat(run.strings.Get(Get<StringHandle>(i, A)), run.strings.Get(Get<StringHandle>(i, B)));
     const int32_t length = joined.Length();
-    run.bytesHandled += length;
+    run.bytesCharged += length, run.bytesHandled += length;
     return Spend(length, Result(i, run.strings.Add(std::move(joined))));
 }
 
 OPERATION(AppendString) {
-    const StringHandle joined = run.strings.Append(Get<StringHandle>(i, A), Get<StringHandle>(i, B));
+    const StringHandle head = Get<StringHandle>(i, A);
+    const int32_t appended = run.strings.Get(Get<StringHandle>(i, B)).Length();
+    const StringHandle joined = run.strings.Append(head, Get<StringHandle>(i, B));
     const int32_t length = run.strings.Get(joined).Length();
-    run.bytesHandled += length;
+    run.bytesCharged += length, run.bytesHandled += joined == head ? appended : length;  // Grown in place, or copied.
     return Spend(length, Result(i, joined));
 }
 

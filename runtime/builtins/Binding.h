@@ -35,7 +35,7 @@ decltype(auto) ReadArgument(RunState& run, const Instruction& call, size_t index
         return ListArgument(run, call);
     } else if constexpr (std::is_same_v<T, const ScriptString&>) {
         const ScriptString& text = run.strings.Get(Memory::Load<StringHandle>(call.Locate(run.memory, index)));
-        run.SpendOnBytes(text.Length());
+        run.SpendOnReading(text.Length());
         return text;
     } else {
         return Memory::Load<T>(call.Locate(run.memory, index));

@@ -15,7 +15,7 @@ struct Box {
 
     const ScriptString& String(RunState& run) const {
         const ScriptString& text = run.strings.Get(payload[0]);
-        run.SpendOnBytes(text.Length());
+        run.SpendOnReading(text.Length());
         return text;
     }
 

@@ -150,27 +150,41 @@ TEST_F(CallStackMemoryTest, PiecesMadeAgainSoonAreKeptAtLast) {
     EXPECT_EQ(std::accumulate(counts.begin() + 2, counts.end(), 0), 0) << testing::PrintToString(counts);
 }
 
-// The same, with joins of strings in place of the shallow calls: more than a billion bytes a round, which take a tenth
-// of a second or so. Handling a byte takes far less time than an instruction, and the stack counts it so: the deep
-// phases come back soon.
-TEST_F(CallStackMemoryTest, JoinsOfStringsCountForTheTimeTheyTake) {
+// The same, with work on strings in place of the shallow calls, counted for the time that it takes. Joins handle more
+// than a billion bytes a round, in a tenth of a second or so: handling a byte takes far less than an instruction, so
+// the deep phases come back soon. Reading one character of a long string takes far less still, though the run is
+// charged for the whole string, and the stack never goes back in between.
+TEST_F(CallStackMemoryTest, WorkOnStringsCountsForTheTimeItTakes) {
     constexpr int kRounds = 5;
-    std::string script = "Function Big(n As Integer) As Integer\n";
-    for (int i = 0; i < 100; ++i) script.append("Dim v").append(std::to_string(i)).append(" As Double\n");
-    script +=
-        "If n = 0 Then\nReturn 0\nEnd If\nReturn Big(n - 1) + 1\nEnd Function\n"
-        "Function Small(n As Integer) As Integer\nIf n = 0 Then\nReturn 0\nEnd If\nReturn Small(n - 1) + 1\n"
-        "End Function\nDim r, i, total As Integer\nDim t, u As String\nt = \"x\"\nWhile Len(t) < 8192\nt = t + "
-        "t\nWend\n"
-        "For r = 1 To " +
-        std::to_string(kRounds) +
-        "\ntotal = Big(5000) + Small(40000)\nFor i = 1 To 80000\nu = t + t\nNext\nPrint \"round\"\nNext\n";
-    std::string lines;
-    for (int i = 0; i < kRounds; ++i) lines += i ? "\nround" : "round";
-    std::vector<int> counts = LargeAllocationsBetweenLines(script, lines);
-    ASSERT_EQ(counts.size(), kRounds + 1);
-    EXPECT_GT(counts[1], 0) << "the first joins should have let pieces go back, to be made again";
-    EXPECT_EQ(std::accumulate(counts.begin() + 3, counts.end(), 0), 0) << testing::PrintToString(counts);
+    const struct {
+        const char* name;
+        const char* work;
+        int firstRoundThatKeeps;
+    } cases[] = {
+        {"joins", "u = Left(t, 8192) + Left(t, 8192)", 3},
+        {"reads", "u = Mid(t, i, 1)", 1},
+    };
+    for (const auto& [name, work, firstRoundThatKeeps] : cases) {
+        SCOPED_TRACE(name);
+        std::string script = "Function Big(n As Integer) As Integer\n";
+        for (int i = 0; i < 100; ++i) script.append("Dim v").append(std::to_string(i)).append(" As Double\n");
+        script +=
+            "If n = 0 Then\nReturn 0\nEnd If\nReturn Big(n - 1) + 1\nEnd Function\n"
+            "Function Small(n As Integer) As Integer\nIf n = 0 Then\nReturn 0\nEnd If\nReturn Small(n - 1) + 1\n"
+            "End Function\nDim r, i, total As Integer\nDim t, u As String\nt = \"x\"\n"
+            "While Len(t) < 1000000\nt = t + t\nWend\nFor r = 1 To " +
+            std::to_string(kRounds) + "\ntotal = Big(5000) + Small(40000)\nFor i = 1 To 80000\n" + work +
+            "\nNext\nPrint \"round\"\nNext\n";
+        std::string lines;
+        for (int i = 0; i < kRounds; ++i) lines += i ? "\nround" : "round";
+        const std::vector<int> counts = LargeAllocationsBetweenLines(script, lines);
+        ASSERT_EQ(counts.size(), kRounds + 1);
+        if (firstRoundThatKeeps > 1) {
+            EXPECT_GT(counts[1], 0) << "the first work should have let pieces go back";
+        }
+        EXPECT_EQ(std::accumulate(counts.begin() + firstRoundThatKeeps, counts.end(), 0), 0)
+            << testing::PrintToString(counts);
+    }
 }
 
 }  // namespace
