@@ -44,14 +44,16 @@ private:
 // returns, the surface is in the round, and the PaintTile calls of the surfaces in it are counted together. Each
 // surface bounds what its own handlers feed it; work that goes round could multiply those bounds without end, so once
 // the surfaces in the round have raised this many PaintTile calls, they paint no more tiles and play no more loops
-// that PaintTile asked for until then. Other surfaces count as they would without it.
+// that PaintTile asked for until then. Other surfaces count as they would without it, unless the work that goes round
+// makes them paint four times as many tiles in all: then no surface paints more until the outermost span returns.
 class SurfaceWork {
 public:
     static constexpr int32_t kMostTilesFedRound = 4096;
+    static constexpr int32_t kMostTilesOnceFed = 4 * kMostTilesFedRound;
 
     explicit SurfaceWork(SurfaceState& surface) : outerSpans(spans) {
         spans = outerSpans + 1;
-        if (outerSpans == 0) round = outermostRound = ++rounds, tilesFedRound = 0;
+        if (outerSpans == 0) round = outermostRound = ++rounds, tilesFedRound = 0, tilesOnceFed = 0, hasBeenFed = false;
         NoteWorkOn(surface);
     }
 
@@ -69,6 +71,7 @@ public:
         if (!SurfaceActivity::IsFedFromElsewhere(surface)) return;
         JoinRound(surface);
         ++feedings;
+        hasBeenFed = true;
     }
 
     static void JoinRound(SurfaceState& surface) {
@@ -82,10 +85,11 @@ public:
 
     static void CountPaintTile(const SurfaceState& surface) {
         if (IsInRound(surface) && tilesFedRound < kMostTilesFedRound) ++tilesFedRound;
+        if (hasBeenFed && tilesOnceFed < kMostTilesOnceFed) ++tilesOnceFed;
     }
 
     static bool IsSpent(const SurfaceState& surface) {
-        return IsInRound(surface) && tilesFedRound >= kMostTilesFedRound;
+        return (IsInRound(surface) && tilesFedRound >= kMostTilesFedRound) || tilesOnceFed >= kMostTilesOnceFed;
     }
 
     // Whether any work of the outermost span's has gone round through the surface yet.
@@ -98,11 +102,16 @@ public:
     class TurnOfTheHostsLoop {
     public:
         TurnOfTheHostsLoop()
-            : outerRound(std::exchange(round, ++rounds)), outerTiles(std::exchange(tilesFedRound, 0)) {}
+            : outerRound(std::exchange(round, ++rounds)),
+              outerTiles(std::exchange(tilesFedRound, 0)),
+              outerTilesOnceFed(std::exchange(tilesOnceFed, 0)),
+              outerHasBeenFed(std::exchange(hasBeenFed, false)) {}
 
         ~TurnOfTheHostsLoop() {
             round = outerRound;
             tilesFedRound = tilesFedRound >= kMostTilesFedRound ? kMostTilesFedRound : outerTiles;
+            tilesOnceFed = tilesOnceFed >= kMostTilesOnceFed ? kMostTilesOnceFed : outerTilesOnceFed;
+            hasBeenFed = outerHasBeenFed;
         }
 
         TurnOfTheHostsLoop(const TurnOfTheHostsLoop&) = delete;
@@ -111,6 +120,8 @@ public:
     private:
         const uint64_t outerRound;
         const int32_t outerTiles;
+        const int32_t outerTilesOnceFed;
+        const bool outerHasBeenFed;
     };
 
 private:
@@ -126,4 +137,6 @@ private:
     static inline uint64_t outermostRound = kNoRound;
     static inline uint64_t round = kNoRound;  // The one that the innermost span or turn of a loop counts in.
     static inline int32_t tilesFedRound = 0;  // By the surfaces in that round.
+    static inline bool hasBeenFed = false;    // Whether work has gone round in it.
+    static inline int32_t tilesOnceFed = 0;   // By all surfaces since then.
 };

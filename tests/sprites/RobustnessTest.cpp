@@ -378,6 +378,27 @@ TEST_F(RobustnessTest, AGameThatTouchesTheSurfaceItWasStartedFromPaintsToItsEnd)
     }
 }
 
+// A surface that work going round only gives backdrops, and that feeds nothing back, keeps its own bounds; but however
+// many tiles the round makes it paint, the host gets its call back after a bounded number of them.
+TEST_F(RobustnessTest, ASurfaceThatWorkGoingRoundSpoilsDoesNotHoldTheHost) {
+    constexpr int kMostTiles = 4 * 4'096 + 1'024;  // And the repaints under way then.
+    for (const bool spoilsItself : {false, true}) {
+        const Control bystander(window, "SpriteSurface", {0, 120, 300, 150});  // 48 tiles, its edges included.
+        bystander.Open(), bystander.Call("Update");
+        int bystanderTiles = 0;
+        React(bystander, window, "PaintTile", [&] {
+            ++bystanderTiles;
+            if (spoilsItself) bystander.Set("Backdrop", Square(2, kGreen));
+        });
+        FeedingSurfaces feeding(window, 2, {{0, true, true}, {1, true, true}});
+        feeding.onCall = [&](int call) { bystander.Set("Backdrop", Square(2, call % 2 ? kRed : kBlue)); };
+        feeding.SetOff({}, [](const Control& first) { first.Call("Update"); });
+        EXPECT_LT(feeding.calls, FeedingSurfaces::kMostHeededCalls) << spoilsItself;
+        EXPECT_LE(feeding.calls + bystanderTiles, kMostTiles) << spoilsItself;
+        EXPECT_GT(bystanderTiles, 48) << spoilsItself;
+    }
+}
+
 // Work that went round the surfaces once, and returned, leaves the rest of the call as it was: calls one after another
 // on another surface, and a game that the call plays there, count as they would had it not gone round.
 TEST_F(RobustnessTest, WorkAfterARoundHasReturnedCountsAsWithoutIt) {
