@@ -10,8 +10,6 @@ namespace {
 constexpr size_t kPromisedDepth = 250'000;
 constexpr uint64_t kOrdinarySize = 96 << 20;
 
-constexpr uint64_t kChunkSize = CallStack::kFramesPerChunk * sizeof(CallFrame);
-
 // Keeps small the share of a segment that is wasted when a frame does not fit into its end.
 constexpr uint32_t kFramesPerSegment = 8;
 
@@ -34,7 +32,7 @@ constexpr int64_t kLongestIdleWork = kSoonWork;
 constexpr int64_t kMostWorkPerByte = 16;
 
 // About a megabyte, which the C library frees well within a slice.
-constexpr size_t kChunksFreedAtOnce = (1 << 20) / kChunkSize;
+constexpr size_t kChunksFreedAtOnce = (1 << 20) / CallStack::kChunkSize;
 
 }  // namespace
 

@@ -30,6 +30,7 @@ public:
 
     // Small enough to allocate and to give back well within a slice, and large enough to be rare.
     static constexpr size_t kFramesPerChunk = 4096;
+    static constexpr uint64_t kChunkSize = kFramesPerChunk * sizeof(CallFrame);
     static constexpr uint32_t kSmallestSegment = 32 << 10;
 
     // Enters the main program.
@@ -131,6 +132,6 @@ private:
     int64_t workDone = 0;
 
     // Growing keeps the stack within its largest size, so neither list ever runs out of pages.
-    PieceList<Chunk, kLargestSize / (kFramesPerChunk * sizeof(CallFrame))> chunks;
+    PieceList<Chunk, kLargestSize / kChunkSize> chunks;
     PieceList<Segment, kLargestSize / kSmallestSegment + 1> segments;
 };

@@ -200,9 +200,8 @@ OPERATION(StringsDiffer) {
 
 OPERATION(CombineStrings) {
     ScriptString joined = StringConcat(run.strings.Get(Get<StringHandle>(i, A)), run.strings.Get(Get<StringHandle>(i, B)));
-    const int32_t length = joined.Length();
-    run.bytesCharged += length, run.bytesHandled += length;
-    return Spend(length, Result(i, run.strings.Add(std::move(joined))));
+    run.SpendOnBytes(joined.Length());
+    return Spend(0, Result(i, run.strings.Add(std::move(joined))));
 }
 
 OPERATION(AppendString) {
@@ -210,8 +209,9 @@ OPERATION(AppendString) {
     const int32_t appended = run.strings.Get(Get<StringHandle>(i, B)).Length();
     const StringHandle joined = run.strings.Append(head, Get<StringHandle>(i, B));
     const int32_t length = run.strings.Get(joined).Length();
-    run.bytesCharged += length, run.bytesHandled += joined == head ? appended : length;  // Grown in place, or copied.
-    return Spend(length, Result(i, joined));
+    const int32_t copied = joined == head ? appended : length;  // Grown in place, or copied whole.
+    run.SpendOnReading(length - copied), run.SpendOnBytes(copied);
+    return Spend(0, Result(i, joined));
 }
 
 // Calls.

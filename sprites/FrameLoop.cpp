@@ -49,13 +49,11 @@ void RunFrames(SurfaceState& surface) {
         const uint32_t now = GetTickCount();
         if (!frameStart || now - *frameStart >= period) {
             frameStart = now;
-            std::optional<SurfaceWork::TurnOfTheHostsLoop> turn;
-            if (isTheHosts) turn.emplace();
+            const SurfaceWork::TurnOfALoop turn(isTheHosts);
             PlayFrame(surface);
         }
         if (watch.IsOpen()) {
-            std::optional<SurfaceWork::TurnOfTheHostsLoop> turn;
-            if (isTheHosts) turn.emplace();
+            const SurfaceWork::TurnOfALoop turn(isTheHosts);
             DispatchOneMessage();
         }
         if (watch.IsOpen() && surface.clickToStop && IsMouseButtonDown()) surface.running = false;

@@ -32,8 +32,8 @@ void OpenSurface(HostObject control) {
     for (SpriteState* sprite : surface.sprites) surface.collisionManager->AddSprite(*sprite);
 }
 
-// Each of the calls below that may bring the buffers up to date more than once counts as one for the bound on work
-// that goes round the surfaces.
+// Each of the calls below that may bring the buffers up to date more than once spans its work as one, so that the work
+// that goes round the surfaces in it is bounded together.
 void RedrawSurface(HostObject control) {
     if (!MOXIinRuntime()) return;
     SurfaceState& surface = SurfaceOf(control);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <utility>
 
 #include "sprites/SurfaceWatch.h"
 
@@ -98,26 +97,31 @@ public:
     // A loop whose surface no work has gone round through yet is the host's to end. Each of its frames, and each
     // message that it dispatches, has a round and a count of its own, as if it came from outside. Once it is over, the
     // surfaces that joined that round are in the round of the work around the loop, and if it spent its count, so has
-    // that work.
-    class TurnOfTheHostsLoop {
+    // that work. A turn of any other loop counts in the round around it.
+    class TurnOfALoop {
     public:
-        TurnOfTheHostsLoop()
-            : outerRound(std::exchange(round, ++rounds)),
-              outerTiles(std::exchange(tilesFedRound, 0)),
-              outerTilesOnceFed(std::exchange(tilesOnceFed, 0)),
-              outerHasBeenFed(std::exchange(hasBeenFed, false)) {}
+        explicit TurnOfALoop(bool isTheHosts)
+            : ownsItsCount(isTheHosts),
+              outerRound(round),
+              outerTiles(tilesFedRound),
+              outerTilesOnceFed(tilesOnceFed),
+              outerHasBeenFed(hasBeenFed) {
+            if (ownsItsCount) round = ++rounds, tilesFedRound = 0, tilesOnceFed = 0, hasBeenFed = false;
+        }
 
-        ~TurnOfTheHostsLoop() {
+        ~TurnOfALoop() {
+            if (!ownsItsCount) return;
             round = outerRound;
             tilesFedRound = tilesFedRound >= kMostTilesFedRound ? kMostTilesFedRound : outerTiles;
             tilesOnceFed = tilesOnceFed >= kMostTilesOnceFed ? kMostTilesOnceFed : outerTilesOnceFed;
             hasBeenFed = outerHasBeenFed;
         }
 
-        TurnOfTheHostsLoop(const TurnOfTheHostsLoop&) = delete;
-        TurnOfTheHostsLoop& operator=(const TurnOfTheHostsLoop&) = delete;
+        TurnOfALoop(const TurnOfALoop&) = delete;
+        TurnOfALoop& operator=(const TurnOfALoop&) = delete;
 
     private:
+        const bool ownsItsCount;
         const uint64_t outerRound;
         const int32_t outerTiles;
         const int32_t outerTilesOnceFed;

@@ -125,26 +125,32 @@ TEST_F(CallStackMemoryTest, CallsShortOfADeepPhaseKeepWhatTheyReachAndNoMore) {
     }
 }
 
-// Deep calls with large frames and deep calls with small ones, then a loop of shallow calls long enough for the stack
-// to give back what the deep calls made, and a line; all of it again and again.
-std::string DeepAgainAndAgain(int rounds) {
+// Deep calls with large frames and deep calls with small ones, then `between`, by default a loop of shallow calls long
+// enough for the stack to give back what the deep calls made, and a line; all of it again and again. `prelude` comes
+// first.
+std::string DeepAgainAndAgain(int rounds, const std::string& prelude = "",
+                              const std::string& between = "For i = 1 To 2000\ntotal = total + Small(1000)\nNext\n") {
     std::string big = "Function Big(n As Integer) As Integer\n";
     for (int i = 0; i < 100; ++i) big.append("Dim v").append(std::to_string(i)).append(" As Double\n");
     return big + "If n = 0 Then\nReturn 0\nEnd If\nReturn Big(n - 1) + 1\nEnd Function\n" +
            "Function Small(n As Integer) As Integer\nIf n = 0 Then\nReturn 0\nEnd If\nReturn Small(n - 1) + 1\n"
-           "End Function\nDim r, i, total As Integer\nFor r = 1 To " +
-           std::to_string(rounds) +
-           "\ntotal = Big(5000) + Small(40000)\nFor i = 1 To 2000\ntotal = total + Small(1000)\nNext\n"
+           "End Function\nDim r, i, total As Integer\n" +
+           prelude + "For r = 1 To " + std::to_string(rounds) + "\ntotal = Big(5000) + Small(40000)\n" + between +
            "Print \"round\"\nNext\n";
+}
+
+// What DeepAgainAndAgain prints.
+std::string RoundLines(int rounds) {
+    std::string lines;
+    for (int i = 0; i < rounds; ++i) lines += i ? "\nround" : "round";
+    return lines;
 }
 
 // Giving pieces back and making them again costs page faults in proportion to their size. A run whose deep phases come
 // back soon after its pieces went waits longer each time, until it keeps them: records, segments and all.
 TEST_F(CallStackMemoryTest, PiecesMadeAgainSoonAreKeptAtLast) {
     constexpr int kRounds = 8;
-    std::string lines;
-    for (int i = 0; i < kRounds; ++i) lines += i ? "\nround" : "round";
-    const std::vector<int> counts = LargeAllocationsBetweenLines(DeepAgainAndAgain(kRounds), lines);
+    const std::vector<int> counts = LargeAllocationsBetweenLines(DeepAgainAndAgain(kRounds), RoundLines(kRounds));
     ASSERT_EQ(counts.size(), kRounds + 1);
     EXPECT_GT(counts[1], 0) << "the first shallow loop should have given pieces back, to be made again";
     EXPECT_EQ(std::accumulate(counts.begin() + 2, counts.end(), 0), 0) << testing::PrintToString(counts);
@@ -156,6 +162,7 @@ TEST_F(CallStackMemoryTest, PiecesMadeAgainSoonAreKeptAtLast) {
 // charged for the whole string, and the stack never goes back in between.
 TEST_F(CallStackMemoryTest, WorkOnStringsCountsForTheTimeItTakes) {
     constexpr int kRounds = 5;
+    const std::string longString = "Dim t, u As String\nt = \"x\"\nWhile Len(t) < 1000000\nt = t + t\nWend\n";
     const struct {
         const char* name;
         const char* work;
@@ -166,18 +173,9 @@ TEST_F(CallStackMemoryTest, WorkOnStringsCountsForTheTimeItTakes) {
     };
     for (const auto& [name, work, firstRoundThatKeeps] : cases) {
         SCOPED_TRACE(name);
-        std::string script = "Function Big(n As Integer) As Integer\n";
-        for (int i = 0; i < 100; ++i) script.append("Dim v").append(std::to_string(i)).append(" As Double\n");
-        script +=
-            "If n = 0 Then\nReturn 0\nEnd If\nReturn Big(n - 1) + 1\nEnd Function\n"
-            "Function Small(n As Integer) As Integer\nIf n = 0 Then\nReturn 0\nEnd If\nReturn Small(n - 1) + 1\n"
-            "End Function\nDim r, i, total As Integer\nDim t, u As String\nt = \"x\"\n"
-            "While Len(t) < 1000000\nt = t + t\nWend\nFor r = 1 To " +
-            std::to_string(kRounds) + "\ntotal = Big(5000) + Small(40000)\nFor i = 1 To 80000\n" + work +
-            "\nNext\nPrint \"round\"\nNext\n";
-        std::string lines;
-        for (int i = 0; i < kRounds; ++i) lines += i ? "\nround" : "round";
-        const std::vector<int> counts = LargeAllocationsBetweenLines(script, lines);
+        const std::string between = std::string("For i = 1 To 80000\n") + work + "\nNext\n";
+        const std::vector<int> counts =
+            LargeAllocationsBetweenLines(DeepAgainAndAgain(kRounds, longString, between), RoundLines(kRounds));
         ASSERT_EQ(counts.size(), kRounds + 1);
         if (firstRoundThatKeeps > 1) {
             EXPECT_GT(counts[1], 0) << "the first work should have let pieces go back";
