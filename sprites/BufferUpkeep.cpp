@@ -92,8 +92,9 @@ bool RunWantedLoop(SurfaceState& surface) {
 
 }  // namespace
 
+// It does what was asked of the surface, and asks for nothing itself.
 bool BringBuffersUpToDate(SurfaceState& surface) {
-    const SurfaceWork span(surface);
+    const SurfaceWork span;
     if (surface.paintingTiles) return false;
     UpkeepCall call;
     const SurfaceWatch watch(surface);
@@ -115,7 +116,9 @@ void RunSurface(SurfaceState& surface) {
 void RequestNewBuffers(SurfaceState& surface) {
     if (!surface.buffers) return;
     surface.buffers->isOutdated = true;
-    if (MOXIinRuntime()) (void)BringBuffersUpToDate(surface);
+    if (!MOXIinRuntime()) return;
+    const SurfaceWork span(surface);
+    (void)BringBuffersUpToDate(surface);
 }
 
 bool ScrollSurface(SurfaceState& surface, Point offset) {

@@ -37,7 +37,7 @@ void OpenSurface(HostObject control) {
 void RedrawSurface(HostObject control) {
     if (!MOXIinRuntime()) return;
     SurfaceState& surface = SurfaceOf(control);
-    const SurfaceWork span(surface);
+    const SurfaceWork span;
     PresentWholeSurface(surface);
 }
 

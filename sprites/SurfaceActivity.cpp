@@ -20,7 +20,9 @@ SurfaceActivity::SurfaceActivity(SurfaceState& active, Kind kind)
       outerOfSurface(active.innermostActivity),
       feedingsBefore(SurfaceWork::Feedings()) {
     stretches = outerStretches + 1;
-    if (watch.IsOpen()) surface.innermostActivity = stretches;
+    if (!watch.IsOpen()) return;
+    if (outerOfSurface == 0) surface.feedingsBeforeActivity = feedingsBefore;
+    surface.innermostActivity = stretches;
 }
 
 SurfaceActivity::~SurfaceActivity() {

@@ -39,22 +39,26 @@ private:
 };
 
 // Spans a call from outside, a frame, or a call that brings a surface's buffers up to date. Work on a surface that
-// comes from elsewhere, while the surface is under way, has gone round the surfaces: from then until the outermost span
-// returns, the surface is in the round, and the PaintTile calls of the surfaces in it are counted together. Each
-// surface bounds what its own handlers feed it; work that goes round could multiply those bounds without end, so once
-// the surfaces in the round have raised this many PaintTile calls, they paint no more tiles and play no more loops
-// that PaintTile asked for until then. Other surfaces count as they would without it, unless the work that goes round
-// makes them paint four times as many tiles in all: then no surface paints more until the outermost span returns.
+// comes from elsewhere, while the surface is under way, has gone round the surfaces. Each surface bounds what its own
+// handlers feed it; work that goes round could multiply those bounds without end. So the PaintTile calls that surfaces
+// raise while they take part in it are counted together, and once there have been this many, the surfaces that have
+// taken part paint no more tiles and play no more loops that PaintTile asked for until the outermost span returns.
+// Other work counts as it would without it, unless the work that goes round makes the surfaces paint four times as
+// many tiles in all: then no surface paints more until the outermost span returns.
 class SurfaceWork {
 public:
     static constexpr int32_t kMostTilesFedRound = 4096;
     static constexpr int32_t kMostTilesOnceFed = 4 * kMostTilesFedRound;
 
-    explicit SurfaceWork(SurfaceState& surface) : outerSpans(spans) {
+    // For a call that asks no work of the surface itself, but only does what was asked: a redraw, say.
+    SurfaceWork() : outerSpans(spans) {
         spans = outerSpans + 1;
-        if (outerSpans == 0) round = outermostRound = ++rounds, tilesFedRound = 0, tilesOnceFed = 0, hasBeenFed = false;
-        NoteWorkOn(surface);
+        if (outerSpans > 0) return;
+        round = outermostRound = ++rounds;
+        feedingsBeforeRound = feedings, tilesFedRound = 0, tilesOnceFed = 0, hasBeenFed = false;
     }
+
+    explicit SurfaceWork(SurfaceState& surface) : SurfaceWork() { NoteWorkOn(surface); }
 
     ~SurfaceWork() {
         spans = outerSpans;
@@ -80,38 +84,46 @@ public:
     // How often work has gone round, ever.
     static uint64_t Feedings() { return feedings; }
 
-    static bool IsInRound(const SurfaceState& surface) { return surface.roundJoined >= round; }
-
-    static void CountPaintTile(const SurfaceState& surface) {
-        if (IsInRound(surface) && tilesFedRound < kMostTilesFedRound) ++tilesFedRound;
+    // Once its handler has returned, so that a tile whose handler feeds work round counts; null if it closed the
+    // surface.
+    static void CountPaintTile(const SurfaceState* surface) {
+        if (surface && TakesPart(*surface) && tilesFedRound < kMostTilesFedRound) ++tilesFedRound;
         if (hasBeenFed && tilesOnceFed < kMostTilesOnceFed) ++tilesOnceFed;
     }
 
     static bool IsSpent(const SurfaceState& surface) {
-        return (IsInRound(surface) && tilesFedRound >= kMostTilesFedRound) || tilesOnceFed >= kMostTilesOnceFed;
+        const bool hasTakenPart = surface.roundJoined >= round || TakesPart(surface);
+        return (hasTakenPart && tilesFedRound >= kMostTilesFedRound) || tilesOnceFed >= kMostTilesOnceFed;
     }
 
-    // Whether any work of the outermost span's has gone round through the surface yet.
-    static bool HasJoinedARound(const SurfaceState& surface) { return surface.roundJoined >= outermostRound; }
+    // A loop is the host's to end unless its surface takes part in work that goes round, or took part in some of the
+    // outermost span's and that work has gone round in the frame or call that starts the loop.
+    static bool IsTheHosts(const SurfaceState& surface) {
+        return !TakesPart(surface) && (surface.roundJoined < outermostRound || !hasBeenFed);
+    }
 
-    // A loop whose surface no work has gone round through yet is the host's to end. Each of its frames, and each
-    // message that it dispatches, has a round and a count of its own, as if it came from outside. Once it is over, the
-    // surfaces that joined that round are in the round of the work around the loop, and if it spent its count, so has
-    // that work. A turn of any other loop counts in the round around it.
+    // Each frame of a loop of the host's, and each message that it dispatches, has a round and a count of its own, as
+    // if it came from outside. Once it is over, the surfaces that joined that round are in the round of the work
+    // around the loop, and if it spent its count, so has that work. A turn of any other loop counts in the round
+    // around it.
     class TurnOfALoop {
     public:
         explicit TurnOfALoop(bool isTheHosts)
             : ownsItsCount(isTheHosts),
               outerRound(round),
+              outerFeedings(feedingsBeforeRound),
               outerTiles(tilesFedRound),
               outerTilesOnceFed(tilesOnceFed),
               outerHasBeenFed(hasBeenFed) {
-            if (ownsItsCount) round = ++rounds, tilesFedRound = 0, tilesOnceFed = 0, hasBeenFed = false;
+            if (!ownsItsCount) return;
+            round = ++rounds;
+            feedingsBeforeRound = feedings, tilesFedRound = 0, tilesOnceFed = 0, hasBeenFed = false;
         }
 
         ~TurnOfALoop() {
             if (!ownsItsCount) return;
             round = outerRound;
+            feedingsBeforeRound = outerFeedings;
             tilesFedRound = tilesFedRound >= kMostTilesFedRound ? kMostTilesFedRound : outerTiles;
             tilesOnceFed = tilesOnceFed >= kMostTilesOnceFed ? kMostTilesOnceFed : outerTilesOnceFed;
             hasBeenFed = outerHasBeenFed;
@@ -123,6 +135,7 @@ public:
     private:
         const bool ownsItsCount;
         const uint64_t outerRound;
+        const uint64_t outerFeedings;
         const int32_t outerTiles;
         const int32_t outerTilesOnceFed;
         const bool outerHasBeenFed;
@@ -133,14 +146,23 @@ private:
     // in a round when it joined that one or one that began inside it.
     static constexpr uint64_t kNoRound = UINT64_MAX;
 
+    // While a stretch of the surface is under way in which work has gone round in this round: the surface was fed
+    // work from elsewhere then, or its handlers fed some, or ran the code that did. Once its stretches are over, work
+    // on it counts as before, until some goes round again.
+    static bool TakesPart(const SurfaceState& surface) {
+        return surface.innermostActivity != 0 &&
+               feedings > std::max(surface.feedingsBeforeActivity, feedingsBeforeRound);
+    }
+
     const int32_t outerSpans;
 
     static inline int32_t spans = 0;
     static inline uint64_t rounds = 0;
     static inline uint64_t feedings = 0;
     static inline uint64_t outermostRound = kNoRound;
-    static inline uint64_t round = kNoRound;  // The one that the innermost span or turn of a loop counts in.
-    static inline int32_t tilesFedRound = 0;  // By the surfaces in that round.
-    static inline bool hasBeenFed = false;    // Whether work has gone round in it.
-    static inline int32_t tilesOnceFed = 0;   // By all surfaces since then.
+    static inline uint64_t round = kNoRound;         // The one that the innermost span or turn of a loop counts in.
+    static inline uint64_t feedingsBeforeRound = 0;  // Feedings when it began.
+    static inline int32_t tilesFedRound = 0;         // By the surfaces taking part in work that went round in it.
+    static inline bool hasBeenFed = false;           // Whether work has gone round in it.
+    static inline int32_t tilesOnceFed = 0;          // By all surfaces since then.
 };

@@ -29,11 +29,12 @@ struct SurfaceState {
     SurfaceWatch* innermostWatch = nullptr;
     bool running = false;
     bool paintingTiles = false;
-    bool runIsWanted = false;  // Run was called from inside PaintTile while no loop was running.
-    bool closed = false;
-    int8_t wantedLoopsPlayed = 0;   // Loops played for runIsWanted while the first of them plays, itself included.
+    bool runIsWanted = false;           // Run was called from inside PaintTile while no loop was running.
+    bool closed : 1 = false;            // These two share a byte, so that the counts below fit in the host's block.
+    uint8_t wantedLoopsPlayed : 7 = 0;  // Loops played for runIsWanted while the first of them plays, itself included.
     int32_t innermostActivity = 0;  // Which of the SurfaceActivity stretches under way is its innermost; 0 for none.
     uint64_t roundJoined = 0;       // The latest of the SurfaceWork rounds that it has joined; 0 for none.
+    uint64_t feedingsBeforeActivity = 0;  // How often work had gone round when its outermost stretch under way began.
 
     Point ScrollPosition() const { return {scrollX, scrollY}; }
     int32_t DrawingDepth() const { return depth == 0 ? 32 : depth; }

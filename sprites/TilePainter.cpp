@@ -60,8 +60,8 @@ private:
         for (int64_t y = area.top; y < area.bottom; y += kTileSize) {
             for (int64_t x = area.left; x < area.right && watch.IsOpen(); x += kTileSize) {
                 const Point world = buffers->tileCorner + Point{x, y};
-                if (handler) SurfaceWork::CountPaintTile(surface);
                 tiles.PaintTile(handler, surface.control, world.x / kTileSize, world.y / kTileSize, {x, y});
+                if (handler) SurfaceWork::CountPaintTile(watch.IsOpen() ? &surface : nullptr);
             }
         }
     }

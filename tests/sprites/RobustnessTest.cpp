@@ -335,7 +335,8 @@ TEST_F(RobustnessTest, WorkThatGoesRoundOnceIsNotCutShort) {
 }
 
 // A game that a handler of another surface starts, or that its own PaintTile asks for, is a loop of the host's. Work
-// that its frames feed to the other surface meanwhile, however it goes round, does not stop it painting its tiles.
+// that its frames feed to the other surface meanwhile, however it goes round, does not stop it painting its tiles, nor
+// a game played again after it.
 TEST_F(RobustnessTest, AGameThatTouchesTheSurfaceItWasStartedFromPaintsToItsEnd) {
     using Touch = std::function<void(const Control& menu, Window& window)>;
     const Touch touches[] = {
@@ -344,8 +345,12 @@ TEST_F(RobustnessTest, AGameThatTouchesTheSurfaceItWasStartedFromPaintsToItsEnd)
         [](const Control& menu, Window&) { menu.Set("Backdrop", Square(3, kRed)); },
         [](const Control& menu, Window&) { menu.Call("Update"); },
     };
+    enum class Start { FromItsOwnTile, FromTheMenusFrame, TwiceFromOneFrame, FromTwoFrames };
     constexpr int kFrames = 1'000;  // Each scrolls a column of 6 tiles into the margin.
-    for (const bool fromItsOwnTile : {false, true}) {
+    for (const Start start :
+         {Start::FromItsOwnTile, Start::FromTheMenusFrame, Start::TwiceFromOneFrame, Start::FromTwoFrames}) {
+        const bool fromItsOwnTile = start == Start::FromItsOwnTile;
+        const int games = start == Start::TwiceFromOneFrame || start == Start::FromTwoFrames ? 2 : 1;
         std::vector<int> tilesByTouch;
         for (const Touch& touch : touches) {
             const Control game(window, "SpriteSurface", {7, 110, 300, 150});
@@ -360,18 +365,25 @@ TEST_F(RobustnessTest, AGameThatTouchesTheSurfaceItWasStartedFromPaintsToItsEnd)
             React(game, window, "NextFrame", [&] {
                 ++frames;
                 game.Call("Scroll", 64, 0);
-                if (frames == 3) touch(surface, window);
-                if (frames >= kFrames) game.Call("Stop");
+                if (frames % kFrames == 3) touch(surface, window);
+                if (frames % kFrames == 0) game.Call("Stop");
             });
             int menuFrames = 0;
+            bool playing = false;
+            const auto play = [&] { playing = true, game.Call("Run"), playing = false; };
             React(surface, window, "NextFrame", [&] {
-                if (++menuFrames == 1 && !fromItsOwnTile) game.Call("Run");
-                surface.Call("Stop");
+                if (playing) return;  // An Update from the game's frame.
+                ++menuFrames;
+                if (!fromItsOwnTile && menuFrames == 1) play();
+                if (start == Start::TwiceFromOneFrame && menuFrames == 1) play();
+                if (start == Start::FromTwoFrames && menuFrames == 2) play();
+                if (menuFrames >= games) surface.Call("Stop");
             });
             fromItsOwnTile ? game.Call("Update") : surface.Call("Run");
-            EXPECT_EQ(frames, kFrames + (fromItsOwnTile ? 1 : 0));  // Update plays a frame of its own once it is over.
-            EXPECT_EQ(lastFrameWithTiles, frames)
-                << "touch " << &touch - touches << ", from its own tile " << fromItsOwnTile;
+            const std::string way =
+                "start " + std::to_string(static_cast<int>(start)) + ", touch " + std::to_string(&touch - touches);
+            EXPECT_EQ(frames, games * kFrames + (fromItsOwnTile ? 1 : 0)) << way;  // Update plays a frame once over.
+            EXPECT_EQ(lastFrameWithTiles, frames) << way;
             tilesByTouch.push_back(tiles);
         }
         EXPECT_EQ(std::count(tilesByTouch.begin(), tilesByTouch.end(), tilesByTouch[0]), std::ssize(touches));
@@ -400,44 +412,77 @@ TEST_F(RobustnessTest, ASurfaceThatWorkGoingRoundSpoilsDoesNotHoldTheHost) {
 }
 
 // Work that went round the surfaces once, and returned, leaves the rest of the call as it was: calls one after another
-// on another surface, and a game that the call plays there, count as they would had it not gone round.
+// on another surface, or on the one that fed it round, and a game that the call plays there, count as they would had
+// it not gone round.
 TEST_F(RobustnessTest, WorkAfterARoundHasReturnedCountsAsWithoutIt) {
-    using Later = std::function<void(const Control& other)>;
+    using Later = std::function<void(const Control& target)>;
     const Later laters[] = {
-        [](const Control& other) {
-            for (int i = 1; i <= 100; ++i) other.Set("Backdrop", Square(2, i % 2 ? kRed : kBlue));
+        [](const Control& target) {
+            for (int i = 1; i <= 100; ++i) target.Set("Backdrop", Square(2, i % 2 ? kRed : kBlue));
         },
-        [](const Control& other) { other.Call("Run"); },
+        [](const Control& target) { target.Call("Run"); },
     };
-    for (const Later& later : laters) {
-        const Control fed(window, "SpriteSurface", {250, 0, 1, 1});
-        const Control other(window, "SpriteSurface", {0, 120, 300, 150});  // 48 tiles, its edges included.
-        surface.Open(), fed.Open(), other.Open();
-        surface.Call("Update"), fed.Call("Update"), other.Call("Update");
-        bool wentRound = false;
-        int tiles = 0;
-        int otherTiles = 0;
-        int otherFrames = 0;
-        React(fed, window, "PaintTile", [&] {
-            if (!std::exchange(wentRound, true)) surface.Redraw();
-        });
-        React(surface, window, "PaintTile", [&] {
-            if (++tiles == 1) fed.Set("Backdrop", Square(2, kGreen));
-            if (tiles == 2) later(other);
-        });
-        React(other, window, "PaintTile", [&] { ++otherTiles; });
-        React(other, window, "NextFrame", [&] {
-            other.Set("Backdrop", Square(2, ++otherFrames % 2 ? kRed : kBlue));
-            if (otherFrames == 100) other.Call("Stop");
-        });
-        surface.Set("Backdrop", Square(3, kGreen));
-        const size_t way = &later - laters;
-        EXPECT_TRUE(wentRound) << way;
-        EXPECT_EQ(otherTiles, 100 * 48) << way;
-        other.Redraw();
-        EXPECT_EQ(otherTiles, 100 * 48) << way;
-        EXPECT_EQ(other.Pixels().At(0, 0), kBlue) << way;
+    for (const bool onTheFeeder : {false, true}) {
+        for (const Later& later : laters) {
+            const Control fed(window, "SpriteSurface", {0, 120, 300, 150});  // 48 tiles, its edges included.
+            const Control other(window, "SpriteSurface", {0, 120, 300, 150});
+            const Control& target = onTheFeeder ? fed : other;
+            surface.Open(), fed.Open(), other.Open();
+            surface.Call("Update"), fed.Call("Update"), other.Call("Update");
+            bool wentRound = false;
+            int tiles = 0;
+            int targetTiles = 0;
+            int targetFrames = 0;
+            React(fed, window, "PaintTile", [&] {
+                if (!std::exchange(wentRound, true)) surface.Set("Backdrop", Square(3, kRed));
+            });
+            React(surface, window, "PaintTile", [&] {
+                if (++tiles == 1) fed.Set("Backdrop", Square(2, kGreen));
+                if (tiles == 2) targetTiles = 0, later(target);
+            });
+            React(target, window, "PaintTile", [&, handler = onTheFeeder] {
+                ++targetTiles;
+                if (handler && !std::exchange(wentRound, true)) surface.Set("Backdrop", Square(3, kRed));
+            });
+            React(target, window, "NextFrame", [&] {
+                target.Set("Backdrop", Square(2, ++targetFrames % 2 ? kRed : kBlue));
+                if (targetFrames == 100) target.Call("Stop");
+            });
+            surface.Set("Backdrop", Square(3, kGreen));
+            const std::string way = std::to_string(&later - laters) + (onTheFeeder ? ", on the feeder" : "");
+            EXPECT_TRUE(wentRound) << way;
+            EXPECT_EQ(targetTiles, 100 * 48) << way;
+            target.Redraw();
+            EXPECT_EQ(targetTiles, 100 * 48) << way;
+            EXPECT_EQ(target.Pixels().At(0, 0), kBlue) << way;
+        }
     }
+}
+
+// A call that finds a surface with nothing to do asks it for no work, though the surface is painting: so a redraw of
+// a surface whose tiles another surface's handler reaches does not send the work round.
+TEST_F(RobustnessTest, ARedrawThatFindsNothingToDoIsNoWork) {
+    std::vector<std::pair<int, int>> tilesByWay;
+    for (const bool redraws : {false, true}) {
+        const Control big(window, "SpriteSurface", {0, 0, 130, 70});
+        const Control small(window, "SpriteSurface", {0, 100, 70, 1});
+        big.Open(), small.Open();
+        big.Call("Update"), small.Call("Update");
+        int bigTiles = 0;
+        int smallTiles = 0;
+        React(big, window, "PaintTile", [&] {
+            ++bigTiles;
+            big.Set("Backdrop", Square(2, bigTiles % 2 ? kRed : kBlue));
+            small.Set("Backdrop", Square(2, kGreen));
+        });
+        React(small, window, "PaintTile", [&] {
+            ++smallTiles;
+            if (redraws) big.Redraw();
+        });
+        big.Set("Backdrop", Square(2, kGreen));
+        tilesByWay.emplace_back(bigTiles, smallTiles);
+    }
+    EXPECT_EQ(tilesByWay[0], tilesByWay[1]);
 }
 
 // A game is the host's loop: each of its frames and of the messages it dispatches counts afresh, whatever went round
