@@ -51,6 +51,12 @@ void MakeNewBuffers(SurfaceState& surface, const HostRect& bounds, bool raisePai
     buffers->RestoreBackground(buffers->size);
 }
 
+// Whether its buffers have yet to follow its size or its scroll position.
+bool IsAwayFromItsPlace(const SurfaceState& surface) {
+    const SurfaceBuffers* buffers = surface.buffers.get();
+    return !buffers || buffers->size != SizeOf(BoundsOf(surface.control)) || buffers->view != surface.ScrollPosition();
+}
+
 void FollowScrollPosition(SurfaceState& surface) {
     surface.buffers->view = surface.ScrollPosition();
     surface.buffers->holdsLastFrame = false;
@@ -92,9 +98,12 @@ bool RunWantedLoop(SurfaceState& surface) {
 
 }  // namespace
 
-// It does what was asked of the surface, and asks for nothing itself.
+// It does what was asked of the surface. Buffers that are only outdated were asked for through RequestNewBuffers,
+// which notes where from; but a new size or ScrollX reaches the surface without a call of ours, so a call from
+// elsewhere that finds one notes it.
 bool BringBuffersUpToDate(SurfaceState& surface) {
     const SurfaceWork span;
+    if (SurfaceActivity::IsFedFromElsewhere(surface) && IsAwayFromItsPlace(surface)) SurfaceWork::NoteWorkOn(surface);
     if (surface.paintingTiles) return false;
     UpkeepCall call;
     const SurfaceWatch watch(surface);

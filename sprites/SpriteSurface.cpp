@@ -46,6 +46,7 @@ void CloseSurface(HostObject control) {
     SurfaceWatch::AnnounceClosing(surface);
     surface.runIsWanted = false;
     surface.wantedLoopsPlayed = 0;
+    surface.innermostActivity = 0;  // Its stretches ended with their watches.
     surface.buffers.reset();
     surface.collisionManager.reset();
     while (!surface.sprites.IsEmpty()) CloseSprite(surface.sprites.Last()->hostObject);

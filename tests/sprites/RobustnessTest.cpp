@@ -217,6 +217,34 @@ TEST_F(RobustnessTest, SurfacesThatSpoilAndRunEachOtherDoNotHangTheHost) {
     EXPECT_EQ(play(1, {{0, true, true}}, {}, update), alone);
 }
 
+// A new size or ScrollX reaches a surface without a call of its own, so a redraw from elsewhere that finds one counts
+// as work sent round; the ring returns as the others do.
+TEST_F(RobustnessTest, SurfacesThatResizeOrScrollAndRedrawEachOtherDoNotHangTheHost) {
+    constexpr int kMostHeededCalls = 30'000;
+    for (const bool byScrollX : {false, true}) {
+        std::vector<std::optional<Control>> ring(3);
+        for (std::optional<Control>& each : ring) each.emplace(window, "SpriteSurface", Rect{0, 0, 1, 1}), each->Open();
+        for (std::optional<Control>& each : ring) each->Call("Update");
+        const Object picture = Square(2, kGreen);
+        int calls = 0;
+        for (size_t i = 0; i < ring.size(); ++i) {
+            React(*ring[i], window, "PaintTile", [&, i] {
+                if (++calls > kMostHeededCalls) return;
+                const Control& next = *ring[(i + 1) % ring.size()];
+                if (byScrollX) {
+                    next.Set("ScrollX", next.Get<int32_t>("ScrollX") + 64);
+                } else {
+                    next.Set("SurfaceWidth", next.Get<int32_t>("SurfaceWidth") == 1 ? 2 : 1);
+                }
+                next.Redraw();
+                ring[i]->Set("Backdrop", picture);
+            });
+        }
+        ring[0]->Set("Backdrop", Square(3, kRed));
+        EXPECT_LE(calls, kMostCalls) << byScrollX;
+    }
+}
+
 // Spent bounds leave tiles for later, but a surface that is drawn while they are has buffers of its size, even one that
 // was never drawn before.
 TEST_F(RobustnessTest, ASurfaceDrawnOnceTheBoundsAreSpentHasBuffersOfItsSize) {
