@@ -47,6 +47,7 @@ void CloseSurface(HostObject control) {
     surface.runIsWanted = false;
     surface.wantedLoopsPlayed = 0;
     surface.innermostActivity = 0;  // Its stretches ended with their watches.
+    surface.feedingsBeforeHandlers = SurfaceState::kNoHandlers;
     surface.buffers.reset();
     surface.collisionManager.reset();
     while (!surface.sprites.IsEmpty()) CloseSprite(surface.sprites.Last()->hostObject);

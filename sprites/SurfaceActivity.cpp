@@ -18,16 +18,23 @@ SurfaceActivity::SurfaceActivity(SurfaceState& active, Kind kind)
       watch(active, FlagOf(kind)),
       outerStretches(stretches),
       outerOfSurface(active.innermostActivity),
-      feedingsBefore(SurfaceWork::Feedings()) {
+      feedingsBefore(SurfaceWork::Feedings()),
+      outerFeedingsBeforeHandlers(active.feedingsBeforeHandlers) {
     stretches = outerStretches + 1;
     if (!watch.IsOpen()) return;
-    if (outerOfSurface == 0) surface.feedingsBeforeActivity = feedingsBefore;
     surface.innermostActivity = stretches;
+    // A loop's frames count from their own start, not from that of the frame or painting that started the loop.
+    if (kind == Kind::Loop) {
+        surface.feedingsBeforeHandlers = SurfaceState::kNoHandlers;
+    } else if (outerFeedingsBeforeHandlers == SurfaceState::kNoHandlers) {
+        surface.feedingsBeforeHandlers = feedingsBefore;
+    }
 }
 
 SurfaceActivity::~SurfaceActivity() {
     stretches = outerStretches;
     if (!watch.IsOpen()) return;
     surface.innermostActivity = outerOfSurface;
+    surface.feedingsBeforeHandlers = outerFeedingsBeforeHandlers;
     if (SurfaceWork::Feedings() != feedingsBefore) SurfaceWork::JoinRound(surface);
 }

@@ -33,6 +33,7 @@ private:
     const int32_t outerStretches;
     const int32_t outerOfSurface;
     const uint64_t feedingsBefore;  // If work went round while it lasted, the surface joins the round as it ends.
+    const uint64_t outerFeedingsBeforeHandlers;
 
     // Those under way, on every surface. Each surface keeps the count at which its innermost one began.
     static inline int32_t stretches = 0;
@@ -96,16 +97,14 @@ public:
         return (hasTakenPart && tilesFedRound >= kMostTilesFedRound) || tilesOnceFed >= kMostTilesOnceFed;
     }
 
-    // A loop is the host's to end unless its surface takes part in work that goes round, or took part in some of the
-    // outermost span's and that work has gone round in the frame or call that starts the loop.
-    static bool IsTheHosts(const SurfaceState& surface) {
-        return !TakesPart(surface) && (surface.roundJoined < outermostRound || !hasBeenFed);
-    }
+    // A loop is the host's to end unless its surface took part in work of the outermost span's that went round, and
+    // work has gone round in the frame, message or call that starts the loop.
+    static bool IsTheHosts(const SurfaceState& surface) { return surface.roundJoined < outermostRound || !hasBeenFed; }
 
     // Each frame of a loop of the host's, and each message that it dispatches, has a round and a count of its own, as
     // if it came from outside. Once it is over, the surfaces that joined that round are in the round of the work
-    // around the loop, and if it spent its count, so has that work. A turn of any other loop counts in the round
-    // around it.
+    // around the loop; if work went round in it, it has in that work too, and if it spent its count, so has that work.
+    // A turn of any other loop counts in the round around it.
     class TurnOfALoop {
     public:
         explicit TurnOfALoop(bool isTheHosts)
@@ -126,7 +125,7 @@ public:
             feedingsBeforeRound = outerFeedings;
             tilesFedRound = tilesFedRound >= kMostTilesFedRound ? kMostTilesFedRound : outerTiles;
             tilesOnceFed = tilesOnceFed >= kMostTilesOnceFed ? kMostTilesOnceFed : outerTilesOnceFed;
-            hasBeenFed = outerHasBeenFed;
+            hasBeenFed = outerHasBeenFed || hasBeenFed;
         }
 
         TurnOfALoop(const TurnOfALoop&) = delete;
@@ -146,12 +145,13 @@ private:
     // in a round when it joined that one or one that began inside it.
     static constexpr uint64_t kNoRound = UINT64_MAX;
 
-    // While a stretch of the surface is under way in which work has gone round in this round: the surface was fed
-    // work from elsewhere then, or its handlers fed some, or ran the code that did. Once its stretches are over, work
-    // on it counts as before, until some goes round again.
+    // While a painting or a frame of the surface is under way in which work has gone round in this round: the surface
+    // was fed work from elsewhere then, or its handlers fed some, or ran the code that did. A loop is not counted for
+    // itself but by its frames, so that a game that fed something once counts as before in the frames after. Once
+    // they are over, work on the surface counts as before, until some goes round again. (Surfaces that took part join
+    // the round as their stretches end, and count towards IsSpent until the outermost span returns.)
     static bool TakesPart(const SurfaceState& surface) {
-        return surface.innermostActivity != 0 &&
-               feedings > std::max(surface.feedingsBeforeActivity, feedingsBeforeRound);
+        return feedings > std::max(surface.feedingsBeforeHandlers, feedingsBeforeRound);
     }
 
     const int32_t outerSpans;

@@ -34,7 +34,11 @@ struct SurfaceState {
     uint8_t wantedLoopsPlayed : 7 = 0;  // Loops played for runIsWanted while the first of them plays, itself included.
     int32_t innermostActivity = 0;  // Which of the SurfaceActivity stretches under way is its innermost; 0 for none.
     uint64_t roundJoined = 0;       // The latest of the SurfaceWork rounds that it has joined; 0 for none.
-    uint64_t feedingsBeforeActivity = 0;  // How often work had gone round when its outermost stretch under way began.
+    // How often work had gone round when the outermost of its paintings and frames under way began, inside its
+    // innermost loop; kNoHandlers while none is.
+    uint64_t feedingsBeforeHandlers = kNoHandlers;
+
+    static constexpr uint64_t kNoHandlers = UINT64_MAX;
 
     Point ScrollPosition() const { return {scrollX, scrollY}; }
     int32_t DrawingDepth() const { return depth == 0 ? 32 : depth; }

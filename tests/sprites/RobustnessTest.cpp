@@ -418,6 +418,95 @@ TEST_F(RobustnessTest, AGameThatTouchesTheSurfaceItWasStartedFromPaintsToItsEnd)
     }
 }
 
+// Work that a game sent round, or that went round in the frame or tile that started it, is over once those end: the
+// frames after count as before, however the game goes on.
+TEST_F(RobustnessTest, AGameCountsAsBeforeOnceTheWorkItSentRoundIsOver) {
+    constexpr int kFrames = 800;  // Each scrolls a column of 6 tiles into the margin.
+    enum class Shape { RestartedWhereItTouchedTheMenu, StartedFromAFrameThatSetOffARound, StartedAfterARoundItFed };
+    for (const Shape shape : {Shape::RestartedWhereItTouchedTheMenu, Shape::StartedFromAFrameThatSetOffARound,
+                              Shape::StartedAfterARoundItFed}) {
+        const Control game(window, "SpriteSurface", {7, 110, 300, 150});
+        const Control p(window, "SpriteSurface", {0, 0, 1, 1});
+        const Control q(window, "SpriteSurface", {0, 10, 1, 1});
+        surface.Open(), surface.Call("Update");
+        for (const Control* each : {&game, &p, &q}) each->Open(), each->Call("Update");
+        bool pFeeds = false;
+        bool qFeeds = false;
+        React(p, window, "PaintTile", [&] {
+            if (std::exchange(pFeeds, false)) q.Set("Backdrop", Square(2, kGreen));
+        });
+        React(q, window, "PaintTile", [&] {
+            if (std::exchange(qFeeds, false)) p.Set("Backdrop", Square(2, kRed));  // p is painting.
+        });
+        const auto briefRound = [&] { pFeeds = qFeeds = true, p.Set("Backdrop", Square(2, kBlue)); };
+        int frames = 0;
+        int tiles = 0;
+        int lastFrameWithTiles = 0;
+        bool feedsTheMenu = false;
+        bool started = false;
+        React(game, window, "PaintTile", [&] {
+            ++tiles, lastFrameWithTiles = frames;
+            if (std::exchange(feedsTheMenu, false)) surface.Set("Backdrop", Square(3, kRed));  // The menu is painting.
+        });
+        React(game, window, "NextFrame", [&] {
+            if (shape == Shape::StartedFromAFrameThatSetOffARound && !std::exchange(started, true)) {
+                briefRound();  // In the frame that Update plays.
+
+                game.Call("Run");
+                return;
+            }
+            ++frames;
+            game.Call("Scroll", 64, 0);
+            if (shape != Shape::StartedFromAFrameThatSetOffARound && frames == 3) {
+                surface.Set("Backdrop", Square(3, kRed));  // The menu is looping or painting.
+            }
+            if (shape == Shape::RestartedWhereItTouchedTheMenu && frames == 3) game.Call("Stop"), game.Call("Run");
+            if (frames >= kFrames) game.Call("Stop");
+        });
+        int menuTiles = 0;
+        React(surface, window, "PaintTile", [&] {
+            if (shape == Shape::StartedAfterARoundItFed && ++menuTiles == 1) {
+                feedsTheMenu = true;
+                game.Set("Backdrop", Square(2, kGreen));
+                game.Call("Run");
+            }
+        });
+        React(surface, window, "NextFrame", [&] {
+            if (shape == Shape::RestartedWhereItTouchedTheMenu) game.Call("Run");
+            surface.Call("Stop");
+        });
+        switch (shape) {
+            case Shape::RestartedWhereItTouchedTheMenu: surface.Call("Run"); break;
+            case Shape::StartedFromAFrameThatSetOffARound: game.Call("Update"); break;
+            case Shape::StartedAfterARoundItFed: surface.Set("Backdrop", Square(3, kGreen)); break;
+        }
+        const int way = static_cast<int>(shape);
+        EXPECT_EQ(frames, kFrames) << way;
+        EXPECT_EQ(lastFrameWithTiles, kFrames) << way;
+        EXPECT_GT(tiles, 4'096) << way;
+    }
+}
+
+// A game that is run from every tile of another surface, each of its frames setting off two surfaces that spoil and
+// run each other, is the host's only until its work has gone round: the rings it sets off after that count together.
+TEST_F(RobustnessTest, AGameRunFromEveryTileDoesNotMultiplyTheRingsItSetsOff) {
+    const Control game(window, "SpriteSurface", {0, 120, 1, 1});
+    game.Open(), surface.Open();
+    game.Call("Update"), surface.Call("Update");
+    FeedingSurfaces ring(window, 2, {{0, true, true}, {1, true, true}});
+    int tiles = 0;
+    React(surface, window, "PaintTile", [&] { ++tiles, game.Call("Run"); });
+    React(game, window, "NextFrame", [&] {
+        game.Call("Stop");
+        ring.surfaces[0]->Set("Backdrop", ring.picture);
+    });
+    for (const std::optional<Control>& each : ring.surfaces) each->Call("Update");
+    ring.SetOff({}, [&](const Control&) { surface.Set("Backdrop", Square(3, kGreen)); });
+    EXPECT_EQ(tiles, 35);          // Its edges included.
+    EXPECT_GE(ring.calls, 4'096);  // The ring ran till its count was spent, and no more.
+    EXPECT_LE(ring.calls, kMostCalls);
+}
+
 // A surface that work going round only gives backdrops, and that feeds nothing back, keeps its own bounds; but however
 // many tiles the round makes it paint, the host gets its call back after a bounded number of them.
 TEST_F(RobustnessTest, ASurfaceThatWorkGoingRoundSpoilsDoesNotHoldTheHost) {
