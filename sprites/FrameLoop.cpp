@@ -40,8 +40,8 @@ void PlayFrame(SurfaceState& surface) {
 }
 
 void RunFrames(SurfaceState& surface) {
+    const bool isTheHosts = SurfaceWork::IsTheHosts(surface);  // Before the loop's frames start counting afresh.
     const SurfaceActivity watch(surface, SurfaceActivity::Kind::Loop);
-    const bool isTheHosts = SurfaceWork::IsTheHosts(surface);
     const uint32_t period = FramePeriod(surface.frameSpeed);
     std::optional<uint32_t> frameStart;
     while (watch.IsOpen() && surface.running) {

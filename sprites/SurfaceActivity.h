@@ -97,9 +97,14 @@ public:
         return (hasTakenPart && tilesFedRound >= kMostTilesFedRound) || tilesOnceFed >= kMostTilesOnceFed;
     }
 
-    // A loop is the host's to end unless its surface took part in work of the outermost span's that went round, and
-    // work has gone round in the frame, message or call that starts the loop.
-    static bool IsTheHosts(const SurfaceState& surface) { return surface.roundJoined < outermostRound || !hasBeenFed; }
+    // Asked as a loop starts. It is the host's to end unless its surface has taken part in work of the outermost
+    // span's that went round, and work has gone round in the frame, message or call that starts the loop. A surface
+    // that takes part now joins the round at once: the stretch that saw the work outlasts the loop, and with it any
+    // loop that the loop's frames start again.
+    static bool IsTheHosts(SurfaceState& surface) {
+        if (TakesPart(surface)) JoinRound(surface);
+        return surface.roundJoined < outermostRound || !hasBeenFed;
+    }
 
     // Each frame of a loop of the host's, and each message that it dispatches, has a round and a count of its own, as
     // if it came from outside. Once it is over, the surfaces that joined that round are in the round of the work

@@ -487,24 +487,35 @@ TEST_F(RobustnessTest, AGameCountsAsBeforeOnceTheWorkItSentRoundIsOver) {
     }
 }
 
-// A game that is run from every tile of another surface, each of its frames setting off two surfaces that spoil and
-// run each other, is the host's only until its work has gone round: the rings it sets off after that count together.
-TEST_F(RobustnessTest, AGameRunFromEveryTileDoesNotMultiplyTheRingsItSetsOff) {
-    const Control game(window, "SpriteSurface", {0, 120, 1, 1});
-    game.Open(), surface.Open();
-    game.Call("Update"), surface.Call("Update");
-    FeedingSurfaces ring(window, 2, {{0, true, true}, {1, true, true}});
-    int tiles = 0;
-    React(surface, window, "PaintTile", [&] { ++tiles, game.Call("Run"); });
-    React(game, window, "NextFrame", [&] {
-        game.Call("Stop");
-        ring.surfaces[0]->Set("Backdrop", ring.picture);
-    });
-    for (const std::optional<Control>& each : ring.surfaces) each->Call("Update");
-    ring.SetOff({}, [&](const Control&) { surface.Set("Backdrop", Square(3, kGreen)); });
-    EXPECT_EQ(tiles, 35);          // Its edges included.
-    EXPECT_GE(ring.calls, 4'096);  // The ring ran till its count was spent, and no more.
-    EXPECT_LE(ring.calls, kMostCalls);
+// A game each of whose frames sets off two surfaces that spoil and run each other is the host's only until its work
+// has gone round, whether it is run from every tile of another surface or restarted from its own frame: the rings it
+// sets off after that count together.
+TEST_F(RobustnessTest, AGameStartedAgainAndAgainDoesNotMultiplyTheRingsItSetsOff) {
+    for (const bool restartsItself : {false, true}) {
+        const Control game(window, "SpriteSurface", {0, 120, 1, 1});
+        game.Open(), surface.Open();
+        game.Call("Update"), surface.Call("Update");
+        FeedingSurfaces ring(window, 2, {{0, true, true}, {1, true, true}});
+        int tiles = 0;
+        int restarts = 0;
+        React(surface, window, "PaintTile", [&] {
+            ++tiles;
+            if (!restartsItself) game.Call("Run");
+        });
+        React(game, window, "NextFrame", [&] {
+            game.Call("Stop");
+            ring.surfaces[0]->Set("Backdrop", ring.picture);
+            if (restartsItself && ++restarts <= 20) game.Call("Run");  // Inside the frame that set the ring off.
+        });
+        for (const std::optional<Control>& each : ring.surfaces) each->Call("Update");
+        ring.SetOff({}, [&](const Control&) {
+            restartsItself ? game.Call("Run") : surface.Set("Backdrop", Square(3, kGreen));
+        });
+        EXPECT_EQ(tiles, restartsItself ? 0 : 35) << restartsItself;  // Its edges included.
+        EXPECT_EQ(restarts, restartsItself ? 21 : 0) << restartsItself;
+        EXPECT_GE(ring.calls, 4'096) << restartsItself;  // The ring ran till its count was spent, and no more.
+        EXPECT_LE(ring.calls, kMostCalls) << restartsItself;
+    }
 }
 
 // A surface that work going round only gives backdrops, and that feeds nothing back, keeps its own bounds; but however
